@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures once and builds incrementally.
+# LARKMOOR_SANITIZE=1 builds into build-asan with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Extra arguments are build targets.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+
+build_dir="$root/build"
+sanitize=OFF
+if [ "${LARKMOOR_SANITIZE:-0}" = "1" ]; then
+  build_dir="$root/build-asan"
+  sanitize=ON
+fi
+if [ ! -f "$build_dir/build.ninja" ]; then
+  cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DLARKMOOR_WERROR=ON -DLARKMOOR_SANITIZE=$sanitize
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build "$build_dir" "${targets[@]}"
