@@ -39,8 +39,14 @@ function(larkmoor_library)
     set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  add_library(${ARG_NAME} STATIC ${sources})
-  target_link_libraries(${ARG_NAME} PUBLIC larkmoor_options ${ARG_DEPS})
+  if(sources)
+    add_library(${ARG_NAME} STATIC ${sources})
+    target_link_libraries(${ARG_NAME} PUBLIC larkmoor_options ${ARG_DEPS})
+  else()
+    # Headers only so far: still a target that others can link.
+    add_library(${ARG_NAME} INTERFACE)
+    target_link_libraries(${ARG_NAME} INTERFACE larkmoor_options ${ARG_DEPS})
+  endif()
 endfunction()
 
 # larkmoor_executable(NAME name DEPS ...): a program of every .cpp in this folder.
