@@ -1,0 +1,110 @@
+#pragma once
+/// The key-value save file: one SQLite file with one table `records(key, value)` whose value is the
+/// JSON text of the stored value, so a save can be read with the sqlite3 shell. Every Save is one
+/// committed statement in write-ahead-log mode, synced before it returns: a save that returned
+/// survives the process dying or the power going at any instant, and no record is ever half
+/// written. A file that cannot be read is reported and left exactly as it was.
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "Packages/SaveStore/SaveStoreErrors.h"
+
+namespace savestore {
+
+class SaveStore {
+ public:
+  /// Nothing is opened yet: the file is opened (or created) by the first operation that needs it,
+  /// so errors of the file reach the caller of that operation.
+  explicit SaveStore(std::filesystem::path path);
+  ~SaveStore();
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
+
+  /// Writes or overwrites the value under `key` (numbers, strings, lists, records with to_json).
+  template <class T>
+  void Save(std::string_view key, const T& value) {
+    std::string text;
+    try {
+      text = nlohmann::json(value).dump();
+    } catch (const nlohmann::json::exception& e) {
+      throw std::invalid_argument("save key \"" + std::string(key) +
+                                  "\": the value cannot be stored: " + e.what());
+    }
+    SaveJson(key, text);
+  }
+
+  /// The value under `key`; KeyNotFoundError when there is none, ValueTypeError when it is not a T.
+  template <class T>
+  T Load(std::string_view key) const {
+    std::optional<std::string> text = LoadJson(key);
+    if (!text) throw KeyNotFoundError(std::string(key));
+    return Decode<T>(key, *text);
+  }
+
+  /// The value under `key`, or `defaultValue` when there is none; ValueTypeError when it is not a T.
+  template <class T>
+  T Load(std::string_view key, T defaultValue) const {
+    std::optional<std::string> text = LoadJson(key);
+    if (!text) return defaultValue;
+    return Decode<T>(key, *text);
+  }
+
+  /// Text keys with a literal default read as strings, not as pointers.
+  std::string Load(std::string_view key, const char* defaultValue) const {
+    return Load<std::string>(key, std::string(defaultValue));
+  }
+
+  bool KeyExists(std::string_view key) const;
+  /// Removes the value under `key`; nothing happens when there is none.
+  void DeleteKey(std::string_view key);
+  /// Removes the whole file (and its log files). The next Save starts a new file.
+  void DeleteFile();
+
+  const std::filesystem::path& Path() const { return _path; }
+
+  /// The stored JSON text under `key`, as the typed operations read and write it.
+  std::optional<std::string> LoadJson(std::string_view key) const;
+  void SaveJson(std::string_view key, const std::string& json);
+
+ private:
+  struct Connection;
+
+  /// Opens the file, creating it (owner-only) when `create` is set; false when it does not exist
+  /// and `create` is not set.
+  bool Open(bool create) const;
+  void Close() const;
+
+  template <class T>
+  static T Decode(std::string_view key, const std::string& text) {
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded()) throw ValueTypeError(std::string(key), "the stored text is not JSON");
+    try {
+      if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        CheckInteger(key, json, static_cast<long double>(std::numeric_limits<T>::min()),
+                     static_cast<long double>(std::numeric_limits<T>::max()));
+      } else if constexpr (std::is_floating_point_v<T>) {
+        if (!json.is_number()) throw ValueTypeError(std::string(key), "a number was expected");
+      }
+      return json.get<T>();
+    } catch (const nlohmann::json::exception& e) {
+      throw ValueTypeError(std::string(key), e.what());
+    }
+  }
+
+  static void CheckInteger(std::string_view key, const nlohmann::json& json, long double min,
+                           long double max);
+
+  std::filesystem::path _path;
+  mutable std::unique_ptr<Connection> _connection;
+};
+
+}  // namespace savestore
