@@ -1,0 +1,74 @@
+#include "Engine/Render/TextRasterizer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::vector<std::string> TextRasterizer::Lines(std::string_view utf8, const TextStyle& style) {
+  return TextLayout::BreakLines(utf8, style.wrapWidth, [&](std::string_view s) {
+    return _fonts.MeasureWidth(s, style.pixelSize, style.bold);
+  });
+}
+
+std::pair<int, int> TextRasterizer::Measure(std::string_view utf8, const TextStyle& style) {
+  const auto lines = Lines(utf8, style);
+  int width = 0;
+  for (const auto& line : lines) width = std::max(width, _fonts.MeasureWidth(line, style.pixelSize, style.bold));
+  TTF_Font* font = _fonts.Get(style.pixelSize, style.bold);
+  const int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+  const int height = lines.empty() ? 0 : skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+  return {width, height};
+}
+
+TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
+  TextImage image;
+  const auto lines = Lines(utf8, style);
+  TTF_Font* font = _fonts.Get(style.pixelSize, style.bold);
+  const int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+  std::vector<int> widths;
+  for (const auto& line : lines) {
+    widths.push_back(_fonts.MeasureWidth(line, style.pixelSize, style.bold));
+    image.width = std::max(image.width, widths.back());
+  }
+  image.lineCount = static_cast<int>(lines.size());
+  image.height = lines.empty() ? 0 : skip * (image.lineCount - 1) + TTF_FontHeight(font);
+  if (image.width <= 0 || image.height <= 0) {
+    image.width = image.height = 0;
+    return image;
+  }
+  image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 0);
+  for (size_t i = 0; i < image.rgba.size(); i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
+  const int horizontal = HorizontalOf(style.alignment);
+  for (size_t li = 0; li < lines.size(); ++li) {
+    if (lines[li].empty()) continue;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lines[li].c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) continue;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (argb == nullptr) continue;
+    const int free = image.width - widths[li];
+    const int x0 = horizontal < 0 ? 0 : horizontal == 0 ? free / 2 : free;
+    const int y0 = skip * static_cast<int>(li);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+      const int ty = y0 + y;
+      if (ty < 0 || ty >= image.height) continue;
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) {
+        const int tx = x0 + x;
+        if (tx < 0 || tx >= image.width) continue;
+        auto& alpha = image.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + static_cast<size_t>(tx)) * 4 + 3];
+        alpha = std::max<std::uint8_t>(alpha, static_cast<std::uint8_t>(row[x] >> 24));
+      }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+  }
+  return image;
+}
+
+}  // namespace engine
