@@ -1,0 +1,23 @@
+// gomoku-brain: the Gomoku computer player as a Gomocup brain on standard input and output.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Tools/gomoku-brain/Protocol/BrainProtocol.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"The Larkmoor Gomoku computer player, speaking the Gomocup protocol"};
+  std::optional<std::uint32_t> seed;
+  app.add_option("--seed", seed, "seed for the tie-breaking shuffle, for repeatable games");
+  CLI11_PARSE(app, argc, argv);
+
+  gomoku::BrainProtocol brain = seed ? gomoku::BrainProtocol(*seed) : gomoku::BrainProtocol();
+  std::string line;
+  while (!brain.Ended() && std::getline(std::cin, line)) {
+    // The manager reads replies through a pipe: every line goes out at once.
+    for (const std::string& reply : brain.HandleLine(line)) std::cout << reply << std::endl;
+  }
+  return 0;
+}
