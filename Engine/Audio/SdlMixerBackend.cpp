@@ -1,0 +1,194 @@
+#include "Engine/Audio/SdlMixerBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "Engine/Core/Debug.h"
+
+namespace engine {
+namespace {
+
+constexpr int InitialChannels = 16;
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(int frequency, int chunkSize) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); sound is off");
+    return nullptr;
+  }
+  if (Mix_OpenAudio(frequency, AUDIO_S16SYS, 2, chunkSize) != 0) {
+    Debug::LogWarning(std::string("Audio: the sound device did not open (") + Mix_GetError() + "); sound is off");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int actualFrequency = 0;
+  Uint16 format = 0;
+  int channels = 0;
+  Mix_QuerySpec(&actualFrequency, &format, &channels);
+  return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(actualFrequency, format, channels));
+}
+
+SdlMixerBackend::SdlMixerBackend(int frequency, unsigned short format, int channels)
+    : _frequency(frequency), _format(format), _channels(channels) {
+  _channelCount = Mix_AllocateChannels(InitialChannels);
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+  // Halt before the chunks and buffers go: the device thread reads them.
+  Mix_HaltChannel(-1);
+  _voices.clear();
+  _converted.clear();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+const SdlMixerBackend::Converted& SdlMixerBackend::Convert(const std::shared_ptr<const AudioClip>& clip) {
+  auto it = _converted.find(clip.get());
+  if (it != _converted.end()) return it->second;
+
+  Converted converted;
+  converted.clip = clip;
+  auto data = clip->Data();
+  std::size_t sourceBytes = data.size() * sizeof(std::int16_t);
+  SDL_AudioCVT cvt;
+  int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(),
+                                _format, static_cast<Uint8>(_channels), _frequency);
+  if (built < 0) throw std::runtime_error(std::string("Audio: cannot convert clip ") + clip->Name() + ": " + SDL_GetError());
+  converted.bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+  if (sourceBytes > 0) std::memcpy(converted.bytes.data(), data.data(), sourceBytes);
+  if (built > 0 && sourceBytes > 0) {
+    cvt.buf = converted.bytes.data();
+    cvt.len = static_cast<int>(sourceBytes);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+      throw std::runtime_error(std::string("Audio: cannot convert clip ") + clip->Name() + ": " + SDL_GetError());
+    }
+    converted.bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+  } else {
+    converted.bytes.resize(sourceBytes);
+  }
+  converted.bytesPerFrame = SDL_AUDIO_BITSIZE(_format) / 8 * _channels;
+  return _converted.emplace(clip.get(), std::move(converted)).first->second;
+}
+
+AudioVoiceId SdlMixerBackend::Start(const AudioVoiceStart& start) {
+  if (!start.clip) throw std::invalid_argument("SdlMixerBackend::Start without a clip");
+  const Converted& converted = Convert(start.clip);
+  std::size_t frames = converted.bytes.size() / static_cast<std::size_t>(converted.bytesPerFrame);
+  auto offset = static_cast<std::size_t>(std::clamp(std::llround(start.startTime * _frequency), 0LL,
+                                                    static_cast<long long>(frames)));
+
+  Voice voice;
+  voice.start = start;
+  voice.chunk = std::make_unique<Mix_Chunk>();
+  voice.chunk->allocated = 0;
+  voice.chunk->abuf = const_cast<Uint8*>(converted.bytes.data()) + offset * static_cast<std::size_t>(converted.bytesPerFrame);
+  voice.chunk->alen = static_cast<Uint32>((frames - offset) * static_cast<std::size_t>(converted.bytesPerFrame));
+  voice.chunk->volume = MIX_MAX_VOLUME;
+  voice.waitLeft = std::max(0.0, start.delay);
+
+  AudioVoiceId id = _nextId++;
+  if (_nextId == 0) _nextId = 1;
+  auto& stored = _voices.emplace(id, std::move(voice)).first->second;
+  if (stored.waitLeft <= 0.0) Begin(stored);
+  return id;
+}
+
+void SdlMixerBackend::Begin(Voice& voice) {
+  if (voice.chunk->alen == 0) return;
+  int channel = Mix_PlayChannel(-1, voice.chunk.get(), voice.start.loop ? -1 : 0);
+  if (channel < 0) {
+    _channelCount = Mix_AllocateChannels(_channelCount * 2);
+    channel = Mix_PlayChannel(-1, voice.chunk.get(), voice.start.loop ? -1 : 0);
+  }
+  if (channel < 0) {
+    Debug::LogWarning(std::string("Audio: ") + voice.start.clip->Name() + " did not start: " + Mix_GetError());
+    return;
+  }
+  voice.channel = channel;
+  ApplyGain(voice);
+}
+
+void SdlMixerBackend::ApplyGain(const Voice& voice) const {
+  if (voice.channel < 0) return;
+  float gain = std::clamp(voice.start.gain, 0.0f, 1.0f);
+  Mix_Volume(voice.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+bool SdlMixerBackend::Sounding(const Voice& voice) const {
+  // A finished channel may already carry another voice's chunk.
+  return voice.channel >= 0 && Mix_Playing(voice.channel) != 0 && Mix_GetChunk(voice.channel) == voice.chunk.get();
+}
+
+void SdlMixerBackend::Halt(Voice& voice) {
+  if (Sounding(voice)) Mix_HaltChannel(voice.channel);
+  voice.channel = -1;
+}
+
+void SdlMixerBackend::Stop(AudioVoiceId id) {
+  auto it = _voices.find(id);
+  if (it == _voices.end()) return;
+  Halt(it->second);
+  _voices.erase(it);
+}
+
+void SdlMixerBackend::SetGain(AudioVoiceId id, float gain) {
+  auto it = _voices.find(id);
+  if (it == _voices.end()) return;
+  it->second.start.gain = gain;
+  ApplyGain(it->second);
+}
+
+bool SdlMixerBackend::IsPlaying(AudioVoiceId id) const {
+  auto it = _voices.find(id);
+  if (it == _voices.end()) return false;
+  return it->second.waitLeft > 0.0 || Sounding(it->second);
+}
+
+double SdlMixerBackend::Position(AudioVoiceId id) const {
+  auto it = _voices.find(id);
+  if (it == _voices.end() || it->second.waitLeft > 0.0) return 0.0;
+  const Voice& voice = it->second;
+  double length = voice.start.clip->Length();
+  double at = voice.start.startTime + voice.played;
+  if (length <= 0.0) return 0.0;
+  return voice.start.loop ? std::fmod(at, length) : std::min(at, length);
+}
+
+void SdlMixerBackend::SetPaused(bool paused) {
+  if (paused == _paused) return;
+  _paused = paused;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+void SdlMixerBackend::Advance(double seconds) {
+  if (_paused || !(seconds > 0.0)) return;
+  for (auto it = _voices.begin(); it != _voices.end();) {
+    Voice& voice = it->second;
+    if (voice.waitLeft > 0.0) {
+      voice.waitLeft -= seconds;
+      if (voice.waitLeft <= 0.0) {
+        voice.waitLeft = 0.0;
+        Begin(voice);
+      }
+      ++it;
+      continue;
+    }
+    voice.played += seconds;
+    it = Sounding(voice) ? std::next(it) : _voices.erase(it);
+  }
+  // Converted clips nobody else holds any more are dropped.
+  std::erase_if(_converted, [](const auto& entry) { return entry.second.clip.use_count() == 1; });
+}
+
+}  // namespace engine
