@@ -1,0 +1,80 @@
+#pragma once
+/// The Minesweeper board in the game scene: lays its cells out as scene objects for the chosen
+/// level, lays the mines, and runs each touch through the rules, the sounds and the event hub.
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Runtime.h"
+#include "MineSweeper/LevelTable.h"
+#include "MineSweeper/MineField.h"
+#include "MineSweeper/MineSound.h"
+
+#include <optional>
+#include <vector>
+
+namespace minesweeper {
+
+class Tile;
+
+/// Built when the component wakes, so screens reading `MineCount` on their first frame see it.
+class MinePuzzleBoard final : public engine::Component {
+public:
+  /// The gap between cells.
+  static constexpr float SPACE = 0.1f;
+
+  MinePuzzleBoard() = default;
+  /// A board that lays these mines instead of drawing them (tests and replays).
+  explicit MinePuzzleBoard(MineField fixedField) : _fixedField(std::move(fixedField)) {}
+
+  /// A cell piece: an object named "Tile" with a Tile and hidden "Flag" and "Burst" children.
+  static engine::PrefabBuilder DefaultTileTemplate();
+  /// The cell piece to copy and the width of its collider, which is the cell size. Set before
+  /// the board wakes.
+  void SetTileTemplate(engine::PrefabBuilder tile, float colliderWidth);
+
+  int BoardWidth() const { return _boardWidth; }
+  int BoardHeight() const { return _boardHeight; }
+  int MineCount() const { return _mineCount; }
+  float TileSize() const { return _tileSize; }
+  /// The cell at [row, col], or nullptr off the board or before the board is laid.
+  Tile* GetTile(int row, int col) const;
+  /// The rules of the current game; throws engine::InvalidOperationError before InitBoard.
+  const MineField& Field() const;
+
+  /// The board size of the level in MineSweeperGameSettings.
+  BoardInfo DefineBoardSizeByLevel() const;
+  /// Lays out the cells, lays the mines and counts neighbours.
+  void InitBoard();
+  bool CheckMine(int row, int col) const;
+  /// The number of mines among the cell's eight neighbours.
+  int AdjacentCount(int row, int col) const;
+  /// The flood fill from a cell.
+  void Discover(int row, int col);
+  /// Shows the mine picture on every mine, with flags on mines hidden.
+  void UncoverMines();
+  bool IsFinished() const;
+
+  /// The touch on a cell, through the rules, the sounds and the event hub.
+  void TouchTile(Tile& tile);
+
+  /// Raised for each sound effect the board wants played.
+  engine::Event<MineSound>& SoundRequested() { return _soundRequested; }
+
+protected:
+  void Awake() override;
+
+private:
+  void RefreshTiles();
+
+  int _boardWidth = 9;
+  int _boardHeight = 9;
+  int _mineCount = 0;
+  engine::PrefabBuilder _tile;
+  float _tileSize = 1.0f;
+  std::optional<MineField> _fixedField;
+  std::optional<MineField> _field;
+  std::vector<engine::Ref<Tile>> _tiles;
+  engine::Event<MineSound> _soundRequested;
+};
+
+}  // namespace minesweeper
