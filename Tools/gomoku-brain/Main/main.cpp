@@ -1,6 +1,7 @@
 // gomoku-brain: the Gomoku computer player as a Gomocup brain on standard input and output.
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
