@@ -91,16 +91,23 @@ AudioVoiceId SdlMixerBackend::Start(const AudioVoiceStart& start) {
   voice.chunk->abuf = const_cast<Uint8*>(converted.bytes.data()) + offset * static_cast<std::size_t>(converted.bytesPerFrame);
   voice.chunk->alen = static_cast<Uint32>((frames - offset) * static_cast<std::size_t>(converted.bytesPerFrame));
   voice.chunk->volume = MIX_MAX_VOLUME;
-  voice.waitLeft = std::max(0.0, start.delay);
+  voice.beginsAt = _now + std::max(0.0, start.delay);
 
   AudioVoiceId id = _nextId++;
   if (_nextId == 0) _nextId = 1;
   auto& stored = _voices.emplace(id, std::move(voice)).first->second;
-  if (stored.waitLeft <= 0.0) Begin(stored);
+  if (Due(stored)) Begin(stored);
   return id;
 }
 
+bool SdlMixerBackend::Due(const Voice& voice) const {
+  // Frame times are summed in doubles: 15 frames of 1/30 s may fall a hair short of 0.5 s.
+  constexpr double Slack = 1e-9;
+  return _now + Slack >= voice.beginsAt;
+}
+
 void SdlMixerBackend::Begin(Voice& voice) {
+  voice.begun = true;
   if (voice.chunk->alen == 0) return;
   int channel = Mix_PlayChannel(-1, voice.chunk.get(), voice.start.loop ? -1 : 0);
   if (channel < 0) {
@@ -148,15 +155,15 @@ void SdlMixerBackend::SetGain(AudioVoiceId id, float gain) {
 bool SdlMixerBackend::IsPlaying(AudioVoiceId id) const {
   auto it = _voices.find(id);
   if (it == _voices.end()) return false;
-  return it->second.waitLeft > 0.0 || Sounding(it->second);
+  return !it->second.begun || Sounding(it->second);
 }
 
 double SdlMixerBackend::Position(AudioVoiceId id) const {
   auto it = _voices.find(id);
-  if (it == _voices.end() || it->second.waitLeft > 0.0) return 0.0;
+  if (it == _voices.end() || !it->second.begun) return 0.0;
   const Voice& voice = it->second;
   double length = voice.start.clip->Length();
-  double at = voice.start.startTime + voice.played;
+  double at = voice.start.startTime + std::max(0.0, _now - voice.beginsAt);
   if (length <= 0.0) return 0.0;
   return voice.start.loop ? std::fmod(at, length) : std::min(at, length);
 }
@@ -173,18 +180,14 @@ void SdlMixerBackend::SetPaused(bool paused) {
 
 void SdlMixerBackend::Advance(double seconds) {
   if (_paused || !(seconds > 0.0)) return;
+  _now += seconds;
   for (auto it = _voices.begin(); it != _voices.end();) {
     Voice& voice = it->second;
-    if (voice.waitLeft > 0.0) {
-      voice.waitLeft -= seconds;
-      if (voice.waitLeft <= 0.0) {
-        voice.waitLeft = 0.0;
-        Begin(voice);
-      }
+    if (!voice.begun) {
+      if (Due(voice)) Begin(voice);
       ++it;
       continue;
     }
-    voice.played += seconds;
     it = Sounding(voice) ? std::next(it) : _voices.erase(it);
   }
   // Converted clips nobody else holds any more are dropped.

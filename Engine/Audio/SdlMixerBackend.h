@@ -39,14 +39,15 @@ class SdlMixerBackend final : public AudioBackend {
   struct Voice {
     AudioVoiceStart start;
     std::unique_ptr<Mix_Chunk> chunk;  // points into a Converted buffer; never freed by SDL
-    int channel = -1;                  // -1 while the delay runs
-    double waitLeft = 0.0;
-    double played = 0.0;  // engine seconds since the voice began sounding
+    int channel = -1;      // -1 while the delay runs
+    double beginsAt = 0.0;  // engine time at which the delay has run out
+    bool begun = false;
   };
 
   SdlMixerBackend(int frequency, unsigned short format, int channels);
   const Converted& Convert(const std::shared_ptr<const AudioClip>& clip);
   bool Sounding(const Voice& voice) const;
+  bool Due(const Voice& voice) const;
   void Begin(Voice& voice);
   void Halt(Voice& voice);
   void ApplyGain(const Voice& voice) const;
@@ -56,6 +57,7 @@ class SdlMixerBackend final : public AudioBackend {
   int _channels;
   int _channelCount = 0;
   bool _paused = false;
+  double _now = 0.0;
   std::map<const AudioClip*, Converted> _converted;
   std::unordered_map<AudioVoiceId, Voice> _voices;
   AudioVoiceId _nextId = 1;

@@ -1,0 +1,82 @@
+// Runs against SDL's "dummy" sound driver (set for every test program), which consumes sound
+// at real speed without a device; only engine-time behaviour is checked here.
+#include "Engine/Audio/SdlMixerBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::shared_ptr<const AudioClip> Tone(double seconds, int frequency, int channels) {
+  auto frames = static_cast<std::size_t>(std::llround(seconds * frequency));
+  std::vector<std::int16_t> samples;
+  for (std::size_t i = 0; i < frames; ++i) {
+    auto value = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / frequency));
+    for (int c = 0; c < channels; ++c) samples.push_back(value);
+  }
+  return std::make_shared<AudioClip>("tone", frequency, channels, std::move(samples));
+}
+
+class SdlMixerBackendTests : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    backend = SdlMixerBackend::TryOpen();
+    if (!backend) GTEST_SKIP() << "no SDL sound driver here";
+  }
+  std::unique_ptr<SdlMixerBackend> backend;
+};
+
+TEST_F(SdlMixerBackendTests, LoopingVoicesOfAnyFormatPlayUntilStopped) {
+  std::vector<AudioVoiceId> voices;
+  for (auto clip : {Tone(0.5, 22050, 1), Tone(0.5, 44100, 2), Tone(0.5, 48000, 1)}) {
+    voices.push_back(backend->Start({clip, true}));
+  }
+  for (AudioVoiceId voice : voices) EXPECT_TRUE(backend->IsPlaying(voice));
+  backend->Advance(1.0 / 30.0);
+  for (AudioVoiceId voice : voices) {
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    backend->Stop(voice);
+    EXPECT_FALSE(backend->IsPlaying(voice));
+  }
+}
+
+TEST_F(SdlMixerBackendTests, DelayIsCountedInEngineTime) {
+  AudioVoiceStart start{Tone(2.0, 44100, 1), true};
+  start.delay = 0.5;
+  AudioVoiceId voice = backend->Start(start);
+  for (int frame = 0; frame < 14; ++frame) {
+    backend->Advance(1.0 / 30.0);
+    EXPECT_TRUE(backend->IsPlaying(voice));
+    EXPECT_EQ(backend->Position(voice), 0.0);
+  }
+  backend->Advance(1.0 / 30.0);
+  backend->Advance(1.0 / 30.0);
+  EXPECT_TRUE(backend->IsPlaying(voice));
+  EXPECT_GT(backend->Position(voice), 0.0);
+  backend->Stop(voice);
+  EXPECT_FALSE(backend->IsPlaying(voice));
+}
+
+TEST_F(SdlMixerBackendTests, ManyVoicesAtOnceGrowTheChannelPool) {
+  auto clip = Tone(1.0, 44100, 1);
+  std::vector<AudioVoiceId> voices;
+  for (int i = 0; i < 40; ++i) voices.push_back(backend->Start({clip, true, 0.0, 0.0, 0.1f}));
+  for (AudioVoiceId voice : voices) EXPECT_TRUE(backend->IsPlaying(voice));
+}
+
+TEST_F(SdlMixerBackendTests, AStoppedVoiceDoesNotTouchTheVoiceThatReusesItsChannel) {
+  auto clip = Tone(1.0, 44100, 1);
+  AudioVoiceId first = backend->Start({clip, true});
+  backend->Stop(first);
+  AudioVoiceId second = backend->Start({clip, true});
+  backend->Stop(first);
+  EXPECT_TRUE(backend->IsPlaying(second));
+  EXPECT_FALSE(backend->IsPlaying(first));
+}
+
+}  // namespace
+}  // namespace engine
