@@ -1,5 +1,6 @@
 #include "Packages/SudokuPuzzle/Solver.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -8,109 +9,149 @@ namespace {
 
 constexpr std::uint16_t AllDigits = 0x3FE;  // bits 1..9
 
-struct Search {
-  Grid cells{};
+// The 27 units (rows, columns, boxes) as lists of their cells.
+constexpr std::array<std::array<std::uint8_t, 9>, 27> MakeUnits() {
+  std::array<std::array<std::uint8_t, 9>, 27> units{};
+  for (int i = 0; i < 9; ++i) {
+    for (int j = 0; j < 9; ++j) {
+      units[i][j] = static_cast<std::uint8_t>(i * 9 + j);
+      units[9 + i][j] = static_cast<std::uint8_t>(j * 9 + i);
+      units[18 + i][j] = static_cast<std::uint8_t>((i / 3 * 3 + j / 3) * 9 + i % 3 * 3 + j % 3);
+    }
+  }
+  return units;
+}
+constexpr auto Units = MakeUnits();
+
+// The whole search state is small enough to copy at each guess, which is cheaper than keeping a
+// trail of what propagation changed.
+struct Board {
   std::uint16_t rows[GridSide]{};
   std::uint16_t columns[GridSide]{};
   std::uint16_t boxes[GridSide]{};
-  // The empty cells; the search swaps the chosen cell to the front of the unfilled part so that
-  // each level only scans what is still open.
-  std::uint8_t empty[CellCount]{};
-  int emptyCount = 0;
-  int found = 0;
-  int limit = 1;
-  Grid first{};
-
-  bool Load(const Grid& givens) {
-    for (int cell = 0; cell < CellCount; ++cell) {
-      const int digit = givens[cell];
-      if (digit > 9) return false;
-      cells[cell] = static_cast<std::uint8_t>(digit);
-      if (digit == 0) {
-        empty[emptyCount++] = static_cast<std::uint8_t>(cell);
-        continue;
-      }
-      const auto bit = static_cast<std::uint16_t>(1u << digit);
-      if ((rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]) & bit) return false;
-      Set(cell, bit);
-    }
-    return true;
-  }
-
-  void Set(int cell, std::uint16_t bit) {
-    rows[RowOf(cell)] |= bit;
-    columns[ColumnOf(cell)] |= bit;
-    boxes[BoxOf(cell)] |= bit;
-  }
-
-  void Clear(int cell, std::uint16_t bit) {
-    rows[RowOf(cell)] &= static_cast<std::uint16_t>(~bit);
-    columns[ColumnOf(cell)] &= static_cast<std::uint16_t>(~bit);
-    boxes[BoxOf(cell)] &= static_cast<std::uint16_t>(~bit);
-  }
+  Grid cells{};
+  int filled = 0;
 
   std::uint16_t Candidates(int cell) const {
     return static_cast<std::uint16_t>(
         AllDigits & ~(rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]));
   }
 
-  // Depth is the number of empty cells already filled; returns true once the limit is reached.
-  bool Run(int depth) {
-    if (depth == emptyCount) {
-      if (found++ == 0) first = cells;
+  // False when the digit cannot go there.
+  bool Place(int cell, int digit) {
+    const auto bit = static_cast<std::uint16_t>(1u << digit);
+    if (cells[cell] != 0 || (Candidates(cell) & bit) == 0) return false;
+    cells[cell] = static_cast<std::uint8_t>(digit);
+    rows[RowOf(cell)] |= bit;
+    columns[ColumnOf(cell)] |= bit;
+    boxes[BoxOf(cell)] |= bit;
+    ++filled;
+    return true;
+  }
+
+  // Fills naked and hidden singles until none is left; false on a contradiction.
+  bool Propagate() {
+    bool changed = true;
+    while (changed && filled < CellCount) {
+      changed = false;
+      for (int cell = 0; cell < CellCount; ++cell) {
+        if (cells[cell] != 0) continue;
+        const std::uint16_t candidates = Candidates(cell);
+        if (candidates == 0) return false;
+        if ((candidates & (candidates - 1)) == 0) {
+          Place(cell, std::countr_zero(candidates));
+          changed = true;
+        }
+      }
+      for (const auto& unit : Units) {
+        std::uint16_t once = 0, twice = 0, placed = 0;
+        for (const std::uint8_t cell : unit) {
+          if (cells[cell] != 0) {
+            placed |= static_cast<std::uint16_t>(1u << cells[cell]);
+            continue;
+          }
+          const std::uint16_t candidates = Candidates(cell);
+          twice |= once & candidates;
+          once |= candidates;
+        }
+        // A digit with no place left in the unit.
+        if ((once | placed) != AllDigits) return false;
+        std::uint16_t hidden = static_cast<std::uint16_t>(once & ~twice & ~placed);
+        while (hidden != 0) {
+          const int digit = std::countr_zero(hidden);
+          hidden = static_cast<std::uint16_t>(hidden & (hidden - 1));
+          for (const std::uint8_t cell : unit) {
+            if (cells[cell] == 0 && (Candidates(cell) & (1u << digit)) != 0) {
+              Place(cell, digit);
+              changed = true;
+              break;
+            }
+          }
+        }
+      }
+    }
+    return true;
+  }
+};
+
+struct Search {
+  int found = 0;
+  int limit = 1;
+  Grid first{};
+
+  // Returns true once the limit is reached.
+  bool Run(Board& board) {
+    if (!board.Propagate()) return false;
+    if (board.filled == CellCount) {
+      if (found++ == 0) first = board.cells;
       return found >= limit;
     }
-    // Most constrained cell first: it keeps the tree narrow and finds dead ends at once.
-    int best = depth;
+    // Guess in the most constrained cell: the fewest branches.
+    int best = -1;
     int bestCount = 10;
-    std::uint16_t bestCandidates = 0;
-    for (int i = depth; i < emptyCount; ++i) {
-      const std::uint16_t candidates = Candidates(empty[i]);
-      const int count = std::popcount(candidates);
+    for (int cell = 0; cell < CellCount && bestCount > 2; ++cell) {
+      if (board.cells[cell] != 0) continue;
+      const int count = std::popcount(board.Candidates(cell));
       if (count < bestCount) {
-        best = i;
+        best = cell;
         bestCount = count;
-        bestCandidates = candidates;
-        if (count <= 1) break;
       }
     }
-    if (bestCount == 0) return false;
-    std::swap(empty[depth], empty[best]);
-    const int cell = empty[depth];
-    for (std::uint16_t remaining = bestCandidates; remaining != 0;
+    for (std::uint16_t remaining = board.Candidates(best); remaining != 0;
          remaining = static_cast<std::uint16_t>(remaining & (remaining - 1))) {
-      const auto bit = static_cast<std::uint16_t>(remaining & -remaining);
-      cells[cell] = static_cast<std::uint8_t>(std::countr_zero(bit));
-      Set(cell, bit);
-      const bool done = Run(depth + 1);
-      Clear(cell, bit);
-      if (done) {
-        cells[cell] = 0;
-        std::swap(empty[depth], empty[best]);
-        return true;
-      }
+      Board guess = board;
+      guess.Place(best, std::countr_zero(remaining));
+      if (Run(guess)) return true;
     }
-    cells[cell] = 0;
-    std::swap(empty[depth], empty[best]);
     return false;
   }
 };
 
+bool Load(const Grid& givens, Board& board) {
+  for (int cell = 0; cell < CellCount; ++cell) {
+    const int digit = givens[cell];
+    if (digit > 9) return false;
+    if (digit != 0 && !board.Place(cell, digit)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int Solver::CountSolutions(const Grid& givens, int limit) {
+  Board board;
+  if (!Load(givens, board)) return 0;
   Search search;
   search.limit = limit < 1 ? 1 : limit;
-  if (!search.Load(givens)) return 0;
-  search.Run(0);
+  search.Run(board);
   return search.found;
 }
 
 std::optional<Grid> Solver::Solve(const Grid& givens) {
+  Board board;
+  if (!Load(givens, board)) return std::nullopt;
   Search search;
-  search.limit = 1;
-  if (!search.Load(givens)) return std::nullopt;
-  search.Run(0);
+  search.Run(board);
   if (search.found == 0) return std::nullopt;
   return search.first;
 }
