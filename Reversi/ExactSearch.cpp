@@ -1,0 +1,196 @@
+#include "Reversi/ExactSearch.h"
+
+#include <array>
+#include <utility>
+
+namespace reversi {
+
+using bits::Bit;
+using bits::Bits;
+
+namespace {
+
+constexpr int Infinity = 1000;
+// Below this many empty cells, ordering costs more than it saves (measured with reversi_bench).
+constexpr int ShallowEmpties = 7;
+// The table pays from this many empty cells upwards.
+constexpr int TableEmpties = 9;
+constexpr int RootTableEmpties = 11;
+
+struct Child {
+  int square;
+  Bits own;
+  Bits opp;
+  int key;
+};
+
+bool IsCorner(int square, Bits cells) {
+  // Corners are the cells with at most three neighbours on the board.
+  return bits::Count(bits::Neighbours(square) & cells) == 3;
+}
+
+}  // namespace
+
+ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)) {
+  const int half = size / 2;
+  for (int q = 0; q < 4; ++q) {
+    _quadrants[q] = 0;
+    for (int x = 0; x < half; ++x) {
+      for (int z = 0; z < half; ++z) {
+        _quadrants[q] |= Bit(bits::Square(x + (q & 1) * half, z + (q >> 1) * half));
+      }
+    }
+  }
+  if (empties >= RootTableEmpties) {
+    const int logSize = empties >= 18 ? 20 : empties >= 14 ? 17 : 14;
+    _table.resize(std::size_t{1} << logSize);
+    _tableMask = (std::uint64_t{1} << logSize) - 1;
+  }
+}
+
+ExactSearch::Entry* ExactSearch::Probe(Bits own, Bits opp) {
+  const std::uint64_t h = (own * 0x9E3779B97F4A7C15ULL) ^ ((opp + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL);
+  return &_table[(h ^ (h >> 29)) & _tableMask];
+}
+
+int ExactSearch::Solve(Bits own, Bits opp, int alpha, int beta) {
+  const int empties = bits::Count(_cells & ~(own | opp));
+  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties);
+  return SolveDeep(own, opp, alpha, beta, empties);
+}
+
+int ExactSearch::SolveLast(Bits own, Bits opp) const {
+  const Bits empty = _cells & ~(own | opp);
+  const int diff = bits::Count(own) - bits::Count(opp);
+  const int sq = bits::LowestSquare(empty);
+  if (const int n = bits::Count(bits::Flips(sq, own, opp)); n > 0) return diff + 2 * n + 1;
+  if (const int n = bits::Count(bits::Flips(sq, opp, own)); n > 0) return diff - 2 * n - 1;
+  return diff;
+}
+
+int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empties) {
+  ++_nodes;
+  if (empties == 0) return bits::Count(own) - bits::Count(opp);
+  if (empties == 1) return SolveLast(own, opp);
+  const Bits moves = bits::Moves(own, opp, _cells);
+  if (moves == 0) {
+    if (bits::Moves(opp, own, _cells) == 0) return bits::Count(own) - bits::Count(opp);
+    return -SolveShallow(opp, own, -beta, -alpha, empties);
+  }
+  // Moves into regions with an odd number of empty cells first: the last move in a region is
+  // usually worth having.
+  const Bits empty = _cells & ~(own | opp);
+  Bits odd = 0;
+  for (const Bits q : _quadrants) {
+    if ((bits::Count(empty & q) & 1) != 0) odd |= q;
+  }
+  int best = -Infinity;
+  for (const Bits part : {moves & odd, moves & ~odd}) {
+    for (Bits m = part; m != 0; m &= m - 1) {
+      const int sq = bits::LowestSquare(m);
+      const Bits flips = bits::Flips(sq, own, opp);
+      const int v = -SolveShallow(opp & ~flips, own | flips | Bit(sq), -beta, -alpha, empties - 1);
+      if (v > best) {
+        best = v;
+        if (v > alpha) {
+          alpha = v;
+          if (alpha >= beta) return best;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties) {
+  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties);
+  ++_nodes;
+  const Bits moves = bits::Moves(own, opp, _cells);
+  if (moves == 0) {
+    if (bits::Moves(opp, own, _cells) == 0) return bits::Count(own) - bits::Count(opp);
+    return -SolveDeep(opp, own, -beta, -alpha, empties);
+  }
+
+  Entry* entry = nullptr;
+  int hashMove = -1;
+  if (!_table.empty() && empties >= TableEmpties) {
+    entry = Probe(own, opp);
+    if (entry->own == own && entry->opp == opp) {
+      if (entry->lower >= beta) return entry->lower;
+      if (entry->upper <= alpha) return entry->upper;
+      if (entry->lower == entry->upper) return entry->lower;
+      if (entry->lower > alpha) alpha = entry->lower;
+      if (entry->upper < beta) beta = entry->upper;
+      hashMove = entry->best;
+    }
+  }
+  const int alphaIn = alpha;
+
+  // Fastest first: the reply that leaves the opponent the fewest moves usually refutes.
+  std::array<Child, 64> children;
+  int count = 0;
+  for (Bits m = moves; m != 0; m &= m - 1) {
+    const int sq = bits::LowestSquare(m);
+    const Bits flips = bits::Flips(sq, own, opp);
+    Child& c = children[count++];
+    c.square = sq;
+    c.own = opp & ~flips;
+    c.opp = own | flips | Bit(sq);
+    c.key = bits::Count(bits::Moves(c.own, c.opp, _cells)) * 16 - (IsCorner(sq, _cells) ? 24 : 0);
+    if (sq == hashMove) c.key = -Infinity;
+  }
+  for (int i = 1; i < count; ++i) {
+    for (int j = i; j > 0 && children[j].key < children[j - 1].key; --j) std::swap(children[j], children[j - 1]);
+  }
+
+  int best = -Infinity;
+  int bestSquare = -1;
+  for (int i = 0; i < count; ++i) {
+    const Child& c = children[i];
+    int v;
+    if (i == 0) {
+      v = -SolveDeep(c.own, c.opp, -beta, -alpha, empties - 1);
+    } else {
+      v = -SolveDeep(c.own, c.opp, -alpha - 1, -alpha, empties - 1);
+      if (v > alpha && v < beta) v = -SolveDeep(c.own, c.opp, -beta, -v, empties - 1);
+    }
+    if (v > best) {
+      best = v;
+      bestSquare = c.square;
+      if (v > alpha) {
+        alpha = v;
+        if (alpha >= beta) break;
+      }
+    }
+  }
+
+  if (entry != nullptr) {
+    if (entry->own != own || entry->opp != opp) {
+      *entry = Entry{own, opp, static_cast<std::int8_t>(-Infinity / 10), static_cast<std::int8_t>(Infinity / 10), -1};
+    }
+    if (best > alphaIn) entry->lower = static_cast<std::int8_t>(best);
+    if (best < beta) entry->upper = static_cast<std::int8_t>(best);
+    entry->best = static_cast<std::int8_t>(bestSquare);
+  }
+  return best;
+}
+
+Position ExactSearch::Root(const Board& board) {
+  const Bits own = board.Disks(board.Turn());
+  const Bits opp = board.Disks(Opponent(board.Turn()));
+  const int value = Solve(own, opp, -Infinity, Infinity);
+  // The best value is known; the choice is the first move in board order that reaches it, and
+  // proving that a move reaches a known value needs only a null window.
+  const Bits moves = bits::Moves(own, opp, _cells);
+  for (Bits m = moves; m != 0; m &= m - 1) {
+    const int sq = bits::LowestSquare(m);
+    const Bits flips = bits::Flips(sq, own, opp);
+    if (-Solve(opp & ~flips, own | flips | Bit(sq), -value, -value + 1) >= value) {
+      return {bits::SquareX(sq), bits::SquareZ(sq)};
+    }
+  }
+  const int first = bits::LowestSquare(moves);
+  return {bits::SquareX(first), bits::SquareZ(first)};
+}
+
+}  // namespace reversi
