@@ -1,0 +1,23 @@
+#include "App/SceneCatalog.h"
+
+#include "Engine/Core/Runtime.h"
+
+namespace app {
+
+namespace {
+constexpr const char* PlaceholderScene = "App/Scenes/Empty";
+}
+
+void RegisterGame(engine::Runtime& runtime) {
+  // Until the game's own boot scene exists, an empty scene keeps the loop honest.
+  runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
+}
+
+std::string BootScenePath(engine::Runtime& runtime) {
+  for (const char* candidate : {"Larkmoor/Scenes/Boot"}) {
+    if (runtime.Scenes().Find(candidate)) return candidate;
+  }
+  return PlaceholderScene;
+}
+
+}  // namespace app
