@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <typeindex>
-#include <unordered_map>
-
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Gomoku/GomokuAI.h"
 #include "Gomoku/Level.h"
+#include "Packages/Injection/Container.h"
 #include "tests/Gomoku/MatchFakes.h"
 
 namespace gomoku {
@@ -15,31 +13,15 @@ namespace {
 
 using testing::ShownStone;
 
-// Hands out the fakes by the interface types Level asks for.
-class FakeResolver final : public engine::Resolver {
- public:
-  template <class T>
-  void Bind(T& object) {
-    _objects[typeid(T)] = static_cast<void*>(&object);
-  }
-  void* TryResolveRaw(std::type_index type, std::string_view) override {
-    const auto found = _objects.find(type);
-    return found == _objects.end() ? nullptr : found->second;
-  }
-
- private:
-  std::unordered_map<std::type_index, void*> _objects;
-};
-
 class LevelTests : public ::testing::Test {
  protected:
   LevelTests() {
-    resolver.Bind<IBoardView>(board);
-    resolver.Bind<ITurnIndicator>(turns);
-    resolver.Bind<ISoundPlayer>(sound);
-    resolver.Bind<IGameSettings>(settings);
-    resolver.Bind<ISuspendRepository>(repository);
-    resolver.Bind<GomokuAI>(ai);
+    container.Bind<IBoardView>().FromInstance(board);
+    container.Bind<ITurnIndicator>().FromInstance(turns);
+    container.Bind<ISoundPlayer>().FromInstance(sound);
+    container.Bind<IGameSettings>().FromInstance(settings);
+    container.Bind<ISuspendRepository>().FromInstance(repository);
+    container.Bind<GomokuAI>().FromInstance(ai);
   }
 
   Level& Create() {
@@ -50,7 +32,7 @@ class LevelTests : public ::testing::Test {
           created = object->AddComponent<Level>();
           return object;
         },
-        nullptr, &resolver);
+        nullptr, &container);
     return *created;
   }
 
@@ -60,7 +42,7 @@ class LevelTests : public ::testing::Test {
   testing::FakeSettings settings;
   testing::FakeSuspendRepository repository;
   GomokuAI ai{8};
-  FakeResolver resolver;
+  inject::Container container;
   engine::Runtime runtime;
 };
 
