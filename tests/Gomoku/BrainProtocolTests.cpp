@@ -147,6 +147,14 @@ TEST_F(BrainProtocolTests, AboutUnknownAndEnd) {
   EXPECT_TRUE(Send("START 15").empty());
 }
 
+TEST_F(BrainProtocolTests, EndStopsTheBrainInTheMiddleOfABoardList) {
+  One("START 15");
+  Send("BOARD");
+  Send("7,7,1");
+  EXPECT_TRUE(Send("END").empty());
+  EXPECT_TRUE(brain.Ended());
+}
+
 TEST_F(BrainProtocolTests, SameSeedPlaysTheSameGame) {
   BrainProtocol other{77};
   One("START 15");

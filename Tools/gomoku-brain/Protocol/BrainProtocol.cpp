@@ -157,6 +157,12 @@ std::string BrainProtocol::TakeBack(std::string_view arguments) {
 }
 
 std::vector<std::string> BrainProtocol::HandleBoardLine(std::string_view line) {
+  // A manager that gives up on the list still gets to stop the brain.
+  if (Upper(line) == "END") {
+    _readingBoard = false;
+    _ended = true;
+    return {};
+  }
   if (Upper(line) == "DONE") {
     _readingBoard = false;
     return {Move()};
