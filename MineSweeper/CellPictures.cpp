@@ -301,6 +301,24 @@ PixelImage DrawCellPicture(CellPicture picture, int size) {
   return canvas.Take();
 }
 
+PixelImage LayerPictures(const PixelImage& below, const PixelImage& above) {
+  if (below.width != above.width || below.height != above.height) {
+    throw std::invalid_argument("Layered pictures need the same size");
+  }
+  PixelImage out = below;
+  for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
+    const float sa = above.rgba[i + 3] / 255.0f;
+    const float da = out.rgba[i + 3] / 255.0f;
+    const float a = sa + da * (1 - sa);
+    for (std::size_t c = 0; c < 3; ++c) {
+      const float value = a <= 0 ? 0 : (above.rgba[i + c] * sa + out.rgba[i + c] * da * (1 - sa)) / a;
+      out.rgba[i + c] = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
+    }
+    out.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255));
+  }
+  return out;
+}
+
 std::string_view CellPictureName(CellPicture picture) {
   static constexpr std::array<std::string_view, CellPictureCount> Names{
       "cell_covered", "cell_0", "cell_1", "cell_2", "cell_3", "cell_4", "cell_5",

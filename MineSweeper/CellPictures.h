@@ -23,6 +23,9 @@ struct PixelImage {
 /// clear surroundings, meant to sit on top of a cell; the others are whole cells.
 PixelImage DrawCellPicture(CellPicture picture, int size = 128);
 
+/// `above` laid over `below` (same size), as an overlay appears on the cell it covers.
+PixelImage LayerPictures(const PixelImage& below, const PixelImage& above);
+
 /// The file stem of a picture: "cell_covered", "cell_0" to "cell_8", "cell_mine", "cell_flag",
 /// "cell_burst".
 std::string_view CellPictureName(CellPicture picture);

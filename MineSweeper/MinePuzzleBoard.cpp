@@ -2,19 +2,59 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Mesh.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/EventSystem.h"
 #include "MineSweeper/EngineMineRandom.h"
 #include "MineSweeper/MineSweeperGameManager.h"
 #include "MineSweeper/MineSweeperGameSettings.h"
 #include "MineSweeper/Tile.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
 namespace minesweeper {
 
+namespace {
+
+// What every board of one running game shares: the cell pictures and the square they are drawn on.
+class BoardArt final : public engine::RuntimeService {
+public:
+  const CellTextures& Pictures() {
+    if (!_pictures) _pictures = CellTextures::Create();
+    return *_pictures;
+  }
+  const engine::MeshPtr& Square() {
+    if (!_square) {
+      // Facing -Z, towards a camera looking along +Z; texture rows run from the top (v = 0).
+      _square = std::make_shared<engine::Mesh>("MineSweeperCell");
+      const float h = 0.5f;
+      const engine::Color white = engine::Color::White();
+      _square->AddTriangle({-h, h, 0}, {h, h, 0}, {h, -h, 0}, white, {0, 0}, {1, 0}, {1, 1});
+      _square->AddTriangle({-h, h, 0}, {h, -h, 0}, {-h, -h, 0}, white, {0, 0}, {1, 1}, {0, 1});
+    }
+    return _square;
+  }
+
+private:
+  std::shared_ptr<const CellTextures> _pictures;
+  engine::MeshPtr _square;
+};
+
+}  // namespace
+
 engine::PrefabBuilder MinePuzzleBoard::DefaultTileTemplate() {
   return [](engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("Tile", parent);
+    root->AddComponent<engine::MeshFilter>(engine::Runtime::Current().GetService<BoardArt>().Square());
+    // Just under full opacity, so the renderer blends the rounded corners into the background.
+    auto material = std::make_shared<engine::Material>("Unlit", engine::Color{1, 1, 1, 0.998f});
+    root->AddComponent<engine::MeshRenderer>(std::move(material));
     engine::GameObject::Create(Tile::FlagChildName, &root->GetTransform())->SetActive(false);
     engine::GameObject::Create(Tile::BurstChildName, &root->GetTransform())->SetActive(false);
     root->AddComponent<Tile>();
@@ -35,6 +75,64 @@ Tile* MinePuzzleBoard::GetTile(int row, int col) const {
 const MineField& MinePuzzleBoard::Field() const {
   if (!_field) throw engine::InvalidOperationError("The Minesweeper board has not been laid yet");
   return *_field;
+}
+
+const CellTextures& MinePuzzleBoard::Pictures() const {
+  return engine::Runtime::Current().GetService<BoardArt>().Pictures();
+}
+
+Tile* MinePuzzleBoard::TileAtLocalPoint(engine::Vector2 local) const {
+  const float step = _tileSize + SPACE;
+  const float rowCentre = static_cast<float>(_boardWidth - 1) / 2.0f;
+  const float colCentre = static_cast<float>(_boardHeight - 1) / 2.0f;
+  const float row = std::round(local.x / step + rowCentre);
+  const float col = std::round(local.y / step + colCentre);
+  const float half = _tileSize / 2.0f;
+  if (std::abs(local.x - (row - rowCentre) * step) > half || std::abs(local.y - (col - colCentre) * step) > half) {
+    return nullptr;
+  }
+  return GetTile(static_cast<int>(row), static_cast<int>(col));
+}
+
+Tile* MinePuzzleBoard::TileAtScreenPoint(engine::Vector2 screen) const {
+  const engine::Camera* camera = engine::Camera::Main();
+  if (!camera) return nullptr;
+  const engine::Ray ray = camera->ScreenPointToRay(screen);
+  const engine::Vector3 normal = GetTransform().Forward();
+  const float facing = glm::dot(ray.direction, normal);
+  if (std::abs(facing) < 1e-6f) return nullptr;
+  const float distance = glm::dot(GetTransform().Position() - ray.origin, normal) / facing;
+  if (distance < 0) return nullptr;
+  const engine::Vector3 local = GetTransform().InverseTransformPoint(ray.GetPoint(distance));
+  return TileAtLocalPoint({local.x, local.y});
+}
+
+void MinePuzzleBoard::Update() {
+  engine::EventSystem* events = engine::EventSystem::Current();
+  const auto overControl = [events](engine::Vector2 at) { return events && events->Raycast(at); };
+  for (int i = 0; i < engine::Input::TouchCount(); ++i) {
+    const engine::Touch touch = engine::Input::GetTouch(i);
+    if (touch.phase == engine::TouchPhase::Began) {
+      _pressed[touch.fingerId] = overControl(touch.position) ? nullptr : TileAtScreenPoint(touch.position);
+      continue;
+    }
+    if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) continue;
+    const auto pressed = _pressed.find(touch.fingerId);
+    if (pressed == _pressed.end()) continue;
+    Tile* tile = pressed->second.Get();
+    _pressed.erase(pressed);
+    if (!tile || touch.phase == engine::TouchPhase::Canceled || overControl(touch.position) ||
+        TileAtScreenPoint(touch.position) != tile) {
+      continue;
+    }
+    engine::PointerEventData data;
+    data.pointerId = touch.fingerId;
+    data.position = touch.position;
+    data.pointerPress = &tile->GetGameObject();
+    data.pointerCurrentRaycast = &tile->GetGameObject();
+    data.eligibleForClick = true;
+    tile->OnPointerClick(data);
+  }
 }
 
 BoardInfo MinePuzzleBoard::DefineBoardSizeByLevel() const {

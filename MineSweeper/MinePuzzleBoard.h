@@ -5,10 +5,14 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Math.h"
+#include "MineSweeper/CellTextures.h"
 #include "MineSweeper/LevelTable.h"
 #include "MineSweeper/MineField.h"
 #include "MineSweeper/MineSound.h"
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,7 +30,8 @@ public:
   /// A board that lays these mines instead of drawing them (tests and replays).
   explicit MinePuzzleBoard(MineField fixedField) : _fixedField(std::move(fixedField)) {}
 
-  /// A cell piece: an object named "Tile" with a Tile and hidden "Flag" and "Burst" children.
+  /// A cell piece: a textured square 1 unit wide facing the camera (-Z), with a Tile and hidden
+  /// "Flag" and "Burst" children.
   static engine::PrefabBuilder DefaultTileTemplate();
   /// The cell piece to copy and the width of its collider, which is the cell size. Set before
   /// the board wakes.
@@ -40,6 +45,12 @@ public:
   Tile* GetTile(int row, int col) const;
   /// The rules of the current game; throws engine::InvalidOperationError before InitBoard.
   const MineField& Field() const;
+  /// The cell pictures the pieces draw, made once per running game.
+  const CellTextures& Pictures() const;
+  /// The cell whose square (gaps excluded) holds this point of the board's own plane.
+  Tile* TileAtLocalPoint(engine::Vector2 local) const;
+  /// The cell under a screen point, seen through the main camera; nullptr when none is.
+  Tile* TileAtScreenPoint(engine::Vector2 screen) const;
 
   /// The board size of the level in MineSweeperGameSettings.
   BoardInfo DefineBoardSizeByLevel() const;
@@ -62,6 +73,9 @@ public:
 
 protected:
   void Awake() override;
+  /// Turns presses and releases on the pieces into clicks; a pointer over an on-screen control
+  /// never reaches a cell.
+  void Update() override;
 
 private:
   void RefreshTiles();
@@ -75,6 +89,7 @@ private:
   std::optional<MineField> _field;
   std::vector<engine::Ref<Tile>> _tiles;
   engine::Event<MineSound> _soundRequested;
+  std::map<int, engine::Ref<Tile>> _pressed;
 };
 
 }  // namespace minesweeper

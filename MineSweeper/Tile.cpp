@@ -1,6 +1,8 @@
 #include "MineSweeper/Tile.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "MineSweeper/CellTextures.h"
 #include "MineSweeper/MinePuzzleBoard.h"
 #include "MineSweeper/MineSweeperGameManager.h"
 
@@ -41,6 +43,11 @@ bool Tile::IsFlagged() const {
 void Tile::Awake() {
   if (engine::Transform* flag = GetTransform().Find(FlagChildName)) _flag = &flag->GetGameObject();
   if (engine::Transform* burst = GetTransform().Find(BurstChildName)) _burst = &burst->GetGameObject();
+  if (auto* renderer = GetComponent<engine::MeshRenderer>(); renderer && renderer->GetMaterial()) {
+    _material = std::make_shared<engine::Material>(*renderer->GetMaterial());
+    _templatePicture = _material->MainTexture();
+    renderer->SetMaterial(_material);
+  }
 }
 
 void Tile::Start() {
@@ -62,16 +69,24 @@ void Tile::LoadSprite(int index) {
   if (IsMine()) {
     _picture = CellPicture::Mine;
     ShowFlag(false);
+    ApplyTexture();
     return;
   }
   if (index < 0 || index > 8) {
     throw std::out_of_range("A cell has 0 to 8 neighbouring mines, not " + std::to_string(index));
   }
   _picture = NumberPicture(index);
+  ApplyTexture();
 }
 
 void Tile::OnTouchReleased() {
   if (_board) _board->TouchTile(*this);
+}
+
+void Tile::OnPointerClick(engine::PointerEventData& eventData) {
+  const engine::GameObject* under = eventData.pointerCurrentRaycast;
+  if (under && under != &GetGameObject() && !under->GetTransform().IsChildOf(GetTransform())) return;
+  OnTouchReleased();
 }
 
 void Tile::Refresh() {
@@ -79,6 +94,7 @@ void Tile::Refresh() {
   const CellLook look = _board->Field().Look(_row, _col);
   _picture = look.picture;
   ShowFlag(look.flagShown);
+  ApplyTexture();
 }
 
 void Tile::OnEvent(EVENT_TYPE eventType, engine::Component* /*sender*/, const std::any& /*param*/) {
@@ -88,11 +104,22 @@ void Tile::OnEvent(EVENT_TYPE eventType, engine::Component* /*sender*/, const st
 void Tile::ShowFlag(bool shown) {
   _flagShown = shown;
   if (_flag) _flag->SetActive(shown);
+  ApplyTexture();
 }
 
 void Tile::ShowBurst(bool shown) {
   _burstShown = shown;
   if (_burst) _burst->SetActive(shown);
+  ApplyTexture();
+}
+
+void Tile::ApplyTexture() {
+  if (!_material || !_board) return;
+  if (_picture == CellPicture::Covered && !_flagShown && !_burstShown && _templatePicture) {
+    _material->SetMainTexture(_templatePicture);
+    return;
+  }
+  _material->SetMainTexture(_board->Pictures().For(_picture, _flagShown, _burstShown));
 }
 
 }  // namespace minesweeper

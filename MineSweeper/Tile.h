@@ -3,6 +3,8 @@
 /// the mines go off, its burst, and passes touches to the board.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Render/Material.h"
+#include "Engine/UI/PointerEvents.h"
 #include "MineSweeper/CellPicture.h"
 #include "MineSweeper/IGameEventListener.h"
 
@@ -15,7 +17,7 @@ namespace minesweeper {
 class MinePuzzleBoard;
 
 /// A cell piece; its state lives in the board's rules, read through the accessors.
-class Tile final : public engine::Component, public IGameEventListener {
+class Tile final : public engine::Component, public IGameEventListener, public engine::IPointerClickHandler {
 public:
   /// The names of the children that carry the flag marker and the explosion effect.
   static constexpr const char* FlagChildName = "Flag";
@@ -38,6 +40,9 @@ public:
   void LoadSprite(int index);
   /// A touch released on this cell: the pointer handler calls it, and tests may call it directly.
   void OnTouchReleased();
+  /// A press and release on this cell; ignored when the release lies over something else, such
+  /// as an on-screen control.
+  void OnPointerClick(engine::PointerEventData& eventData) override;
   /// Brings the picture and the flag in line with the cell's state.
   void Refresh();
 
@@ -52,6 +57,7 @@ private:
   void Place(MinePuzzleBoard& board, int row, int col);
   void ShowFlag(bool shown);
   void ShowBurst(bool shown);
+  void ApplyTexture();
 
   engine::Ref<MinePuzzleBoard> _board;
   engine::Ref<engine::GameObject> _flag;
@@ -61,6 +67,9 @@ private:
   CellPicture _picture = CellPicture::Covered;
   bool _flagShown = false;
   bool _burstShown = false;
+  // The piece's own material, so changing its picture leaves the template's alone.
+  engine::MaterialPtr _material;
+  engine::TexturePtr _templatePicture;
 };
 
 }  // namespace minesweeper

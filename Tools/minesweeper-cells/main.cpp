@@ -5,6 +5,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -24,14 +25,10 @@ bool WritePng(const std::filesystem::path& file, const PixelImage& image) {
   return true;
 }
 
-void DrawOver(PixelImage& sheet, const PixelImage& picture, int left, int top) {
+void DrawAt(PixelImage& sheet, const PixelImage& picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const std::uint8_t* src = picture.At(x, y);
-      auto* dst = &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left + x) * 4)];
-      const int a = src[3];
-      for (int c = 0; c < 3; ++c) dst[c] = static_cast<std::uint8_t>((src[c] * a + dst[c] * (255 - a)) / 255);
-    }
+    const std::uint8_t* src = picture.At(0, y);
+    std::copy(src, src + picture.width * 4, &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left) * 4)]);
   }
 }
 
@@ -56,7 +53,12 @@ PixelImage Sheet(int size) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     const int left = gap + static_cast<int>(i % columns) * (size + gap);
     const int top = gap + static_cast<int>(i / columns) * (size + gap);
-    for (CellPicture layer : cells[i]) DrawOver(sheet, minesweeper::DrawCellPicture(layer, size), left, top);
+    PixelImage cell{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size * 4))};
+    for (std::size_t p = 0; p < cell.rgba.size(); p += 4) {
+      cell.rgba[p] = 0xDD, cell.rgba[p + 1] = 0xF1, cell.rgba[p + 2] = 0xFB, cell.rgba[p + 3] = 0xFF;
+    }
+    for (CellPicture layer : cells[i]) cell = minesweeper::LayerPictures(cell, minesweeper::DrawCellPicture(layer, size));
+    DrawAt(sheet, cell, left, top);
   }
   return sheet;
 }
