@@ -1,0 +1,36 @@
+#pragma once
+/// The text lookup of a scene's screens: captions, names and messages by key, in English, from
+/// the packaged text table. Views hold a reference to the scene's Localize.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Component.h"
+#include "Shared/LocalizeTable.h"
+
+namespace shared {
+
+class Localize : public engine::Component {
+ public:
+  static constexpr std::string_view DeviceLanguageJapanese = LocalizeTable::DeviceLanguageJapanese;
+  static constexpr std::string_view DeviceLanguageEnglish = LocalizeTable::DeviceLanguageEnglish;
+
+  void Awake() override { Table(); }
+
+  /// The English text of `key`; for an unknown key, the warning
+  /// "localize key [<key>] not found" and the key itself.
+  std::string GetText(std::string_view key) { return Table().GetText(key); }
+  /// "English" on every device.
+  static std::string GetDeviceLanguage() { return LocalizeTable::GetDeviceLanguage(); }
+
+  /// Uses `table` instead of the packaged one.
+  void SetTable(std::shared_ptr<const LocalizeTable> table) { localizeDataMaster = std::move(table); }
+
+ private:
+  // Loaded on first use, so a view that asks from its own Awake already gets its text.
+  const LocalizeTable& Table();
+
+  std::shared_ptr<const LocalizeTable> localizeDataMaster;
+};
+
+}  // namespace shared

@@ -1,0 +1,200 @@
+#include "Larkmoor/Share/SaveDataManager.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/PlayerPrefs.h"
+#include "Larkmoor/Common/PlayerData/InventoryPlayerDataRepository.h"
+#include "Larkmoor/Common/PlayerData/PlayerDataRepository.h"
+#include "Larkmoor/Common/PlayerData/QuestSaveDataRepository.h"
+#include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
+#include "Larkmoor/Common/PlayerData/ShopPurchaser.h"
+#include "Larkmoor/Share/GameConstants.h"
+#include "Larkmoor/Share/PlayerDataLoader.h"
+#include "Larkmoor/Share/SaveDataInitializer.h"
+#include "tests/Larkmoor/SaveFixture.h"
+
+namespace larkmoor {
+namespace {
+
+// What the title scene does at its start, with the objects its container makes.
+struct TitleStart {
+  explicit TitleStart(SaveDataManager& saveDataManager)
+      : playerData(saveDataManager),
+        shop(saveDataManager),
+        inventory(saveDataManager),
+        quests(saveDataManager),
+        purchaser(saveDataManager, shop),
+        initializer(saveDataManager, purchaser),
+        loader(playerData, shop, inventory, quests) {
+    initializer.CreateInitialData();
+    loader.Load();
+  }
+  PlayerDataRepository playerData;
+  ShopPlayerDataRepository shop;
+  InventoryPlayerDataRepository inventory;
+  QuestSaveDataRepository quests;
+  ShopPurchaser purchaser;
+  SaveDataInitializer initializer;
+  PlayerDataLoader loader;
+};
+
+using SaveDataManagerTest = testing::SaveFixture;
+
+TEST_F(SaveDataManagerTest, FreshInstallWritesTheFirstStartRecords) {
+  int moneyUpdates = 0;
+  _saveDataManager.MoneyUpdated.Add([&] { ++moneyUpdates; });
+  ASSERT_FALSE(_saveDataManager.ExistsSaveData());
+  TitleStart title(_saveDataManager);
+
+  const savestore::SaveStore& store = _saveDataManager.Store();
+  EXPECT_EQ(store.Load<int>("SaveDataVersion"), 1);
+  EXPECT_EQ(store.Load<int>("Money"), 400);
+  EXPECT_EQ(store.Load<int>("WatchPointAddedVideoTimes"), 0);
+  for (const char* key : {"GameStartTime", "SaveTime", "SatietyLastRecoverTime"}) {
+    EXPECT_EQ(store.Load<int>(key), Now) << key;
+  }
+  EXPECT_EQ(_saveDataManager.GetGameStartTime(), Now);
+  EXPECT_EQ(_saveDataManager.GetSaveTime(), Now);
+  EXPECT_EQ(moneyUpdates, 1);
+  // The default character with its clothes and hair, given free.
+  EXPECT_EQ(store.Load<std::vector<int>>("ItemList"), (std::vector<int>{1, 1025, 5000}));
+  EXPECT_EQ(store.Load<std::vector<ProductData>>("ShopPlayerDataKey"),
+            (std::vector<ProductData>{{1, 1}, {1025, 1}, {5000, 1}}));
+  EXPECT_EQ(title.shop.ProductDataList(), (std::vector<ProductData>{{1, 1}, {1025, 1}, {5000, 1}}));
+  EXPECT_EQ(store.Load<PlayerData>("PlayerData"), (PlayerData{1, 24, 1}));
+}
+
+TEST_F(SaveDataManagerTest, SecondStartChangesNothing) {
+  { TitleStart first(_saveDataManager); }
+  _saveDataManager.SaveMoney(123);
+  _saveDataManager.SavePurchaseProduct(2);
+  const std::string before = *_saveDataManager.Store().LoadJson("ShopPlayerDataKey");
+  // A day later.
+  engine::PlatformSettings::Current().now = [] {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(Now + 86400));
+  };
+  TitleStart second(_saveDataManager);
+  EXPECT_EQ(_saveDataManager.GetMoney(), 123);
+  EXPECT_EQ(_saveDataManager.GetGameStartTime(), Now);
+  EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(), (std::vector<int>{1, 1025, 5000, 2}));
+  EXPECT_EQ(*_saveDataManager.Store().LoadJson("ShopPlayerDataKey"), before);
+}
+
+TEST_F(SaveDataManagerTest, MissingRecordsReadAsTheirDefaultsAndWriteNothing) {
+  EXPECT_EQ(_saveDataManager.GetMoney(), 0);
+  EXPECT_TRUE(_saveDataManager.LoadPurchaseProduct().empty());
+  EXPECT_EQ(_saveDataManager.LoadResettedDailyBonusDateTime(), 0);
+  EXPECT_EQ(_saveDataManager.LoadWatchPointAddedVideoTimes(), 0);
+  EXPECT_EQ(_saveDataManager.Load<int>("Anything"), 0);
+  EXPECT_EQ(_saveDataManager.Load<std::string>("Anything"), "");
+  EXPECT_FALSE(_saveDataManager.TryLoad<PlayerData>("PlayerData").has_value());
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  _saveDataManager.SaveMoney(1);
+  EXPECT_TRUE(_saveDataManager.LoadPurchaseProduct().empty());
+  EXPECT_FALSE(_saveDataManager.KeyExists("ItemList"));
+}
+
+TEST_F(SaveDataManagerTest, AddingMoneyWritesReturnsAndNotifiesOnceWithTheNewTotal) {
+  _saveDataManager.SaveMoney(400);
+  std::vector<int> seen;
+  _saveDataManager.MoneyUpdated.Add([&] { seen.push_back(_saveDataManager.GetMoney()); });
+  EXPECT_EQ(_saveDataManager.SaveAddMoney(25), 425);
+  EXPECT_EQ(_saveDataManager.GetMoney(), 425);
+  EXPECT_EQ(seen, std::vector<int>{425});
+}
+
+TEST_F(SaveDataManagerTest, AddingMoneyStopsAtTheLimitsInsteadOfWrapping) {
+  struct Case {
+    int stored;
+    int added;
+    int total;
+  };
+  constexpr int Max = std::numeric_limits<int>::max();
+  constexpr int Min = std::numeric_limits<int>::min();
+  for (const Case& c : {Case{Max - 5, 10, Max}, Case{Max, Max, Max}, Case{Min + 1, -5, Min},
+                        Case{10, -25, -15}}) {
+    _saveDataManager.SaveMoney(c.stored);
+    EXPECT_EQ(_saveDataManager.SaveAddMoney(c.added), c.total) << c.stored << " + " << c.added;
+    EXPECT_EQ(_saveDataManager.GetMoney(), c.total);
+  }
+}
+
+TEST_F(SaveDataManagerTest, ListenersComeAndGoAtAnyTime) {
+  int calls = 0;
+  auto id = _saveDataManager.MoneyUpdated.Add([&] { ++calls; });
+  _saveDataManager.SaveMoney(1);
+  _saveDataManager.MoneyUpdated.Remove(id);
+  _saveDataManager.SaveMoney(2);
+  EXPECT_EQ(calls, 1);
+  // Without listeners the money is still written.
+  EXPECT_EQ(_saveDataManager.GetMoney(), 2);
+}
+
+TEST_F(SaveDataManagerTest, PurchasedProductIsListedOnce) {
+  _saveDataManager.SavePurchaseProduct(1025);
+  _saveDataManager.SavePurchaseProduct(1025);
+  _saveDataManager.SavePurchaseProduct(5000);
+  EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(), (std::vector<int>{1025, 5000}));
+}
+
+TEST_F(SaveDataManagerTest, CountersReadBackWhatWasWritten) {
+  _saveDataManager.SaveResettedDailyBonusDateTime(20260305);
+  _saveDataManager.SaveWatchPointAddedVideoTimes(3);
+  _saveDataManager.SaveSaveDataVersion(1);
+  EXPECT_EQ(_saveDataManager.LoadResettedDailyBonusDateTime(), 20260305);
+  EXPECT_EQ(_saveDataManager.LoadWatchPointAddedVideoTimes(), 3);
+  EXPECT_TRUE(_saveDataManager.ExistsSaveData());
+}
+
+TEST_F(SaveDataManagerTest, SoundSettingsLiveInThePreferencesWithMinusTwentyDefault) {
+  float bgm = 0, se = 0;
+  _saveDataManager.LoadSoundSetting(bgm, se);
+  EXPECT_EQ(bgm, -20.0f);
+  EXPECT_EQ(se, -20.0f);
+  _saveDataManager.SaveSoundSetting(-5.5f, -80.0f);
+  _saveDataManager.LoadSoundSetting(bgm, se);
+  EXPECT_EQ(bgm, -5.5f);
+  EXPECT_EQ(se, -80.0f);
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("RecordType_BGMVolume"), -5.5f);
+  EXPECT_FALSE(_saveDataManager.KeyExists("RecordType_BGMVolume"));
+}
+
+TEST_F(SaveDataManagerTest, DeleteRemovesEveryRecordAndTheNextTitleStartRecreatesThem) {
+  _saveDataManager.SaveSoundSetting(-3.0f, -4.0f);
+  {
+    TitleStart first(_saveDataManager);
+    first.purchaser.PurchaseCharacter(2);
+    first.quests.IsCleared(3);
+    first.quests.Save();
+  }
+  _saveDataManager.SaveMoney(7);
+  _saveDataManager.Delete();
+  EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+  EXPECT_FALSE(_saveDataManager.ExistsSaveData());
+
+  TitleStart again(_saveDataManager);
+  EXPECT_EQ(_saveDataManager.GetMoney(), 400);
+  EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(), (std::vector<int>{1, 1025, 5000}));
+  EXPECT_FALSE(again.quests.IsCleared(3));
+  EXPECT_FALSE(_saveDataManager.KeyExists("QuestProgressKey"));
+  float bgm = 0, se = 0;
+  _saveDataManager.LoadSoundSetting(bgm, se);
+  EXPECT_EQ(bgm, -3.0f);
+  EXPECT_EQ(se, -4.0f);
+}
+
+TEST_F(SaveDataManagerTest, OneManagerPerProcessKeptAcrossScenes) {
+  _runtime.Scenes().Register("Test/Empty", [](engine::Scene&) {});
+  _saveDataManager.SaveMoney(42);
+  _runtime.LoadScene("Test/Empty");
+  _runtime.Step();
+  EXPECT_EQ(SaveDataManager::Instance(), &_saveDataManager);
+  EXPECT_EQ(SaveDataManager::Instance()->GetMoney(), 42);
+}
+
+}  // namespace
+}  // namespace larkmoor
