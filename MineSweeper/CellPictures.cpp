@@ -36,9 +36,10 @@ Rgba Mix(Rgba a, Rgba b, float t) {
 }
 
 // The game's palette.
-constexpr Rgba SkyLight = Hex(0x8ED6F7);
-constexpr Rgba Sky = Hex(0x58B7EA);
-constexpr Rgba SkyDeep = Hex(0x3A8FC8);
+// Covered cells are a deeper sky than the sky behind the board, so they stand out from it.
+constexpr Rgba SkyLight = Hex(0x74C4F2);
+constexpr Rgba Sky = Hex(0x3D9BDE);
+constexpr Rgba SkyDeep = Hex(0x2872AE);
 constexpr Rgba Cream = Hex(0xFFF6E2);
 constexpr Rgba CreamShade = Hex(0xF1DFBA);
 constexpr Rgba CreamEdge = Hex(0xE2C996);
@@ -267,12 +268,16 @@ std::vector<Vec> Star(Vec c, int points, float outer, float inner, float turnDeg
   return star;
 }
 
+// A shape with a round hole, so the burst rings the mine and leaves it in view.
+Shape Ringed(Shape shape, float hole) {
+  return [shape = std::move(shape), hole](Vec p) { return std::max(shape(p), hole - Length(p - Centre)); };
+}
+
 void DrawBurst(Canvas& canvas) {
-  canvas.Fill(Circle(Centre, 0.4f), Hex(0xFF6F61, 0.35f), 0.12f);
-  canvas.Fill(Polygon(Star(Centre, 10, 0.47f, 0.27f, -90)), Coral);
-  canvas.Fill(Polygon(Star(Centre, 10, 0.36f, 0.2f, -72)), Hex(0xFF9F43));
-  canvas.Fill(Polygon(Star(Centre, 8, 0.25f, 0.14f, -90)), Hex(0xFFD84A));
-  canvas.Fill(Circle(Centre, 0.09f), Hex(0xFFF6E2), 0.03f);
+  canvas.Fill(Ringed(Circle(Centre, 0.42f), 0.2f), Hex(0xFF6F61, 0.3f), 0.1f);
+  canvas.Fill(Ringed(Polygon(Star(Centre, 10, 0.48f, 0.3f, -90)), 0.21f), Coral);
+  canvas.Fill(Ringed(Polygon(Star(Centre, 10, 0.39f, 0.26f, -72)), 0.215f), Hex(0xFF9F43));
+  canvas.Fill(Ringed(Polygon(Star(Centre, 12, 0.31f, 0.25f, -90)), 0.22f), Hex(0xFFD84A));
 }
 
 }  // namespace
