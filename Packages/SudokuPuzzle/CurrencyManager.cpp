@@ -38,8 +38,7 @@ bool CurrencyManager::TrySpend(const std::string& id, int amount) {
   int& held = Amount(id);
   if (held >= amount) {
     held -= amount;
-    const std::string changed = id;
-    OnCurrencyChanged.Raise(changed);
+    OnCurrencyChanged.Raise(id);
     return true;
   }
   const CurrencyInfo info = Info(id);
@@ -58,8 +57,7 @@ bool CurrencyManager::Give(const std::string& id, int amount) {
   const long long limit = info.maxAmount ? *info.maxAmount : std::numeric_limits<int>::max();
   if (result > limit) return false;
   held = static_cast<int>(result);
-  const std::string changed = id;
-  OnCurrencyChanged.Raise(changed);
+  OnCurrencyChanged.Raise(id);
   return true;
 }
 

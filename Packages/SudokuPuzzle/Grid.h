@@ -14,9 +14,15 @@ inline constexpr int CellCount = 81;
 
 using Grid = std::array<std::uint8_t, CellCount>;
 
-constexpr int RowOf(int cell) { return cell / GridSide; }
-constexpr int ColumnOf(int cell) { return cell % GridSide; }
-constexpr int BoxOf(int cell) { return (RowOf(cell) / 3) * 3 + ColumnOf(cell) / 3; }
+constexpr int RowOf(int cell) {
+  return cell / GridSide;
+}
+constexpr int ColumnOf(int cell) {
+  return cell % GridSide;
+}
+constexpr int BoxOf(int cell) {
+  return (RowOf(cell) / 3) * 3 + ColumnOf(cell) / 3;
+}
 
 /// True when the two cells share a row, a column or a box (a cell is not its own peer).
 constexpr bool ArePeers(int a, int b) {

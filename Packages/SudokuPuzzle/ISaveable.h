@@ -1,10 +1,9 @@
 #pragma once
 /// A component whose state the save system keeps under its save id: it hands over its record
 /// when the system saves and receives the saved record (or none) once, when it registers.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace sudokupuzzle {
 

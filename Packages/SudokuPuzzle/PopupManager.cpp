@@ -25,7 +25,8 @@ bool PopupManager::Show(const std::string& id, PopupData data, PopupClosed onClo
     return false;
   }
   _open.push_back({id, std::move(data), std::move(onClosed)});
-  const std::string shown = id;
+  // The caller's string may belong to something a listener changes.
+  const std::string shown = id;  // NOLINT(performance-unnecessary-copy-initialization)
   OnPopupShown.Raise(shown);
   return true;
 }

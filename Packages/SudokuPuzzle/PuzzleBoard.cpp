@@ -20,7 +20,9 @@ void CheckNumber(int number) {
   }
 }
 
-NoteMask Bit(int number) { return static_cast<NoteMask>(1u << number); }
+NoteMask Bit(int number) {
+  return static_cast<NoteMask>(1u << number);
+}
 
 }  // namespace
 
@@ -73,7 +75,9 @@ std::shared_ptr<PuzzleData> PuzzleBoard::Require() const {
   return _puzzle;
 }
 
-bool PuzzleBoard::Playable(int cell) const { return !_puzzle->IsFixed(cell) && !_solvedRaised; }
+bool PuzzleBoard::Playable(int cell) const {
+  return !_puzzle->IsFixed(cell) && !_solvedRaised;
+}
 
 bool PuzzleBoard::PlaceNumber(int cell, int number) {
   CheckCell(cell);
@@ -192,12 +196,13 @@ int PuzzleBoard::GetIncorrectNumber() const {
   return count;
 }
 
-bool PuzzleBoard::IsSolved() const { return _puzzle && _puzzle->IsSolved(); }
+bool PuzzleBoard::IsSolved() const {
+  return _puzzle && _puzzle->IsSolved();
+}
 
 bool PuzzleBoard::IsMarkedIncorrect(int cell) const {
   CheckCell(cell);
-  return _settings.showIncorrectNumbers && _puzzle && _puzzle->placedNumbers[cell] != 0 &&
-         !_puzzle->IsCorrect(cell);
+  return _settings.showIncorrectNumbers && _puzzle && _puzzle->placedNumbers[cell] != 0 && !_puzzle->IsCorrect(cell);
 }
 
 int PuzzleBoard::CorrectCount(int number) const {

@@ -1,9 +1,8 @@
 #include "Packages/SudokuPuzzle/PuzzleData.h"
 
 #include <cmath>
-#include <stdexcept>
-
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace sudokupuzzle {
 namespace {

@@ -4,10 +4,9 @@
 /// saved back to the same shape; the board changes it as the player plays.
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "Packages/SudokuPuzzle/Grid.h"
 #include "Packages/SudokuPuzzle/PuzzleFile.h"

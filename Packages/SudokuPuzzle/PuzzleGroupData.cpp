@@ -37,8 +37,7 @@ int CountField(const json& record, const char* key, const std::string& id) {
 
 }  // namespace
 
-PuzzleGroupData::PuzzleGroupData(std::string id, std::string displayName,
-                                 std::vector<std::string> puzzleFiles)
+PuzzleGroupData::PuzzleGroupData(std::string id, std::string displayName, std::vector<std::string> puzzleFiles)
     : _id(std::move(id)), _displayName(std::move(displayName)), _puzzleFiles(std::move(puzzleFiles)) {}
 
 void PuzzleGroupData::SetPuzzles(std::vector<PuzzleEntry> puzzles) {

@@ -4,12 +4,11 @@
 /// puzzle of the group has been given.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Packages/SudokuPuzzle/PuzzleData.h"
 #include "Packages/SudokuPuzzle/PuzzleFile.h"

@@ -27,7 +27,9 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string SystemError(const std::string& what) {
+  return what + ": " + std::strerror(errno);
+}
 
 // The rename itself lives in the folder; syncing the folder makes it survive a power cut.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -61,8 +63,7 @@ SaveFileContents SaveFile::Read() const {
     std::string problem;
     if (entry.is_discarded()) {
       problem = "not valid JSON";
-    } else if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() ||
-               !entry.contains("data")) {
+    } else if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("data")) {
       problem = "not a record of the form {\"id\": ..., \"data\": ...}";
     }
     if (!problem.empty()) {
@@ -72,7 +73,9 @@ SaveFileContents SaveFile::Read() const {
     }
     const std::string id = entry["id"].get<std::string>();
     if (contents.records.count(id) != 0) {
-      contents.problems.push_back(where + "a second record for \"" + id + "\"; the earlier one was kept aside");
+      std::string duplicate = where;
+      duplicate += "a second record for \"" + id + "\"; the earlier one was kept aside";
+      contents.problems.push_back(std::move(duplicate));
       KeepAside("replaced by a later record of the same id", json{{"id", id}, {"data", contents.records[id]}}.dump());
     }
     contents.records[id] = std::move(entry["data"]);
@@ -121,8 +124,8 @@ bool SaveFile::KeepAside(const std::string& reason, const std::string& text) con
   const auto side = SideFilePath();
   const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::ostringstream header;
   header << "# " << seconds << " " << reason << '\n';
   std::string body = text;

@@ -5,10 +5,9 @@
 /// the old file or the new one. Lines that cannot be read are kept in a side file.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace sudokupuzzle {
 

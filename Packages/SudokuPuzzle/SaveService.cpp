@@ -11,7 +11,9 @@ SaveService::~SaveService() {
   if (_system && _system->HasUnsavedChanges()) _system->Save();
 }
 
-SaveService& SaveService::Current() { return engine::Runtime::Current().GetService<SaveService>(); }
+SaveService& SaveService::Current() {
+  return engine::Runtime::Current().GetService<SaveService>();
+}
 
 SaveSystem& SaveService::System() {
   if (!_system) {
@@ -26,7 +28,9 @@ void SaveService::SetPath(std::filesystem::path path) {
   _path = std::move(path);
 }
 
-bool SaveService::Save() { return System().Save(); }
+bool SaveService::Save() {
+  return System().Save();
+}
 
 void SaveService::OnSceneUnloading(engine::Scene&) {
   if (_system) _system->Save();

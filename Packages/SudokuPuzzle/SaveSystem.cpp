@@ -42,7 +42,7 @@ void SaveSystem::Register(ISaveable& saveable) {
                             "); it was kept in " + _file.SideFilePath().filename().string());
     _file.KeepAside("rejected by its component: " + std::string(error.what()),
                     nlohmann::json{{"id", id}, {"data", found->second}}.dump(-1, ' ', false,
-                                                                          nlohmann::json::error_handler_t::replace));
+                                                                             nlohmann::json::error_handler_t::replace));
     _records.erase(found);
     saveable.LoadSave(std::nullopt);
   }

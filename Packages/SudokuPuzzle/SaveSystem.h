@@ -4,11 +4,10 @@
 /// Records of ids that no live component owns (another scene's) are carried over unchanged.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Packages/SudokuPuzzle/ISaveable.h"
 #include "Packages/SudokuPuzzle/SaveFile.h"

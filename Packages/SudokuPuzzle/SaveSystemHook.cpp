@@ -8,6 +8,8 @@ void SaveSystemHook::OnApplicationPause(bool paused) {
   if (paused) SaveService::Current().Save();
 }
 
-void SaveSystemHook::OnApplicationQuit() { SaveService::Current().Save(); }
+void SaveSystemHook::OnApplicationQuit() {
+  SaveService::Current().Save();
+}
 
 }  // namespace sudokupuzzle

@@ -4,8 +4,12 @@
 
 namespace sudokupuzzle {
 
-void SaveableComponent::Awake() { SaveService::Current().System().Register(*this); }
+void SaveableComponent::Awake() {
+  SaveService::Current().System().Register(*this);
+}
 
-void SaveableComponent::OnDestroy() { SaveService::Current().System().Unregister(*this); }
+void SaveableComponent::OnDestroy() {
+  SaveService::Current().System().Unregister(*this);
+}
 
 }  // namespace sudokupuzzle

@@ -49,12 +49,10 @@ const std::string& ScreenManager::CurrentScreenId() const {
   return _stack.empty() ? none : _stack.back();
 }
 
-void ScreenManager::Switch(const std::string& from, const std::string& to) {
-  // Copies: a listener may show another screen while these are being raised.
-  const std::string hiding = from;
-  const std::string showing = to;
-  if (!hiding.empty()) OnHidingScreen.Raise(hiding);
-  OnShowingScreen.Raise(showing);
+// By value: a listener may show another screen while these are being raised.
+void ScreenManager::Switch(std::string from, std::string to) {
+  if (!from.empty()) OnHidingScreen.Raise(from);
+  OnShowingScreen.Raise(to);
 }
 
 }  // namespace sudokupuzzle

@@ -29,7 +29,7 @@ class ScreenManager {
   engine::Event<const std::string&> OnShowingScreen;
 
  private:
-  void Switch(const std::string& from, const std::string& to);
+  void Switch(std::string from, std::string to);
 
   std::vector<std::string> _screens;
   std::vector<std::string> _stack;

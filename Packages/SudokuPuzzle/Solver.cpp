@@ -33,8 +33,7 @@ struct Board {
   int filled = 0;
 
   std::uint16_t Candidates(int cell) const {
-    return static_cast<std::uint16_t>(
-        AllDigits & ~(rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]));
+    return static_cast<std::uint16_t>(AllDigits & ~(rows[RowOf(cell)] | columns[ColumnOf(cell)] | boxes[BoxOf(cell)]));
   }
 
   // False when the digit cannot go there.

@@ -2,16 +2,14 @@
 // puzzle, 81 givens digits (0 for an empty cell), a space, then the 81 digits of the solution.
 // Puzzles come from qqwing and are sorted into groups by the difficulty qqwing rates them at
 // when it solves them the way a person would.
-#include <qqwing.hpp>
-
 #include <CLI/CLI.hpp>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <qqwing.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,8 +32,7 @@ std::string Digits(const int* cells) {
 bool WriteGroup(const std::filesystem::path& folder, const Group& group, unsigned seed) {
   const auto path = folder / (std::string(group.name) + ".txt");
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << "# " << group.name << ": " << group.lines.size()
-      << " puzzles rated " << group.qqwingName << " by qqwing"
+  out << "# " << group.name << ": " << group.lines.size() << " puzzles rated " << group.qqwingName << " by qqwing"
 
       << ", seed " << seed << "; givens (0 = empty) then solution\n";
   for (const auto& line : group.lines) out << line << '\n';

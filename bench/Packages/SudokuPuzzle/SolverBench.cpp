@@ -1,10 +1,10 @@
 // Solving and uniqueness checking over a whole puzzle group's file, with qqwing's uniqueness
 // check beside it for scale. Run: sudokupuzzle_bench --benchmark_filter=Group
 #include <benchmark/benchmark.h>
-#include <qqwing.hpp>
 
 #include <array>
 #include <cstdlib>
+#include <qqwing.hpp>
 #include <string>
 
 #include "Packages/SudokuPuzzle/PuzzleFile.h"
@@ -18,8 +18,7 @@ const char* const Groups[] = {"Easy", "Medium", "Hard", "Expert"};
 const std::vector<PuzzleEntry>& GroupPuzzles(int group) {
   static std::array<std::vector<PuzzleEntry>, 4> loaded;
   if (loaded[group].empty()) {
-    const auto contents =
-        PuzzleFile::Read(std::string(LARKMOOR_SOURCE_ASSETS) + "/Sudoku/" + Groups[group] + ".txt");
+    const auto contents = PuzzleFile::Read(std::string(LARKMOOR_SOURCE_ASSETS) + "/Sudoku/" + Groups[group] + ".txt");
     loaded[group] = contents.puzzles;
     if (loaded[group].empty()) std::abort();
   }

@@ -1,6 +1,6 @@
-#include "Packages/SudokuPuzzle/CurrencyManager.h"
-
 #include <gtest/gtest.h>
+
+#include "Packages/SudokuPuzzle/CurrencyManager.h"
 
 namespace sudokupuzzle {
 namespace {
@@ -10,7 +10,8 @@ using nlohmann::json;
 TEST(CurrencyManagerTests, SpendTakesOnlyWhatIsHeldAndOpensTheNotEnoughPopup) {
   PopupManager popups;
   popups.AddPopup("not_enough");
-  CurrencyManager currencies({{.id = "hints", .startingAmount = 1, .notEnoughPopupId = "not_enough", .rewardAmount = 2}});
+  CurrencyManager currencies(
+      {{.id = "hints", .startingAmount = 1, .notEnoughPopupId = "not_enough", .rewardAmount = 2}});
   currencies.SetPopupManager(&popups);
   int notEnough = 0;
   currencies.OnNotEnoughCurrency.Add([&](const std::string&) { ++notEnough; });
@@ -44,8 +45,8 @@ TEST(CurrencyManagerTests, LoadsStartingAmountsWithoutARecordAndRejectsBadOnes) 
   EXPECT_EQ(currencies.Save(), (json{{"amounts", {{"hints", 1}}}}));
   currencies.LoadSave(std::nullopt);
   EXPECT_EQ(currencies.GetAmount("hints"), 3);
-  for (const json& bad : {json(1), json{{"amounts", 2}}, json{{"amounts", {{"hints", -1}}}},
-                          json{{"amounts", {{"hints", "x"}}}}}) {
+  for (const json& bad :
+       {json(1), json{{"amounts", 2}}, json{{"amounts", {{"hints", -1}}}}, json{{"amounts", {{"hints", "x"}}}}}) {
     EXPECT_THROW(currencies.LoadSave(bad), std::invalid_argument) << bad.dump();
     EXPECT_EQ(currencies.GetAmount("hints"), 3);
   }

@@ -1,11 +1,10 @@
-#include "Packages/SudokuPuzzle/PuzzleBoard.h"
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Engine/Core/Errors.h"
+#include "Packages/SudokuPuzzle/PuzzleBoard.h"
 #include "tests/Packages/SudokuPuzzle/TestPuzzles.h"
 
 namespace sudokupuzzle {
@@ -24,9 +23,7 @@ class PuzzleBoardTests : public ::testing::Test {
     puzzle = std::make_shared<PuzzleData>("easy", testing::Classic());
     board.Initialize();
     board.Setup(puzzle);
-    board.OnNumberPlaced.Add([this](int cell, int number, bool correct) {
-      placed.push_back({cell, number, correct});
-    });
+    board.OnNumberPlaced.Add([this](int cell, int number, bool correct) { placed.push_back({cell, number, correct}); });
     board.OnPuzzleSolved.Add([this] { ++solvedCount; });
   }
 
@@ -50,7 +47,7 @@ TEST_F(PuzzleBoardTests, UndoRestoresNotesRemovedByAPlacement) {
   board.ToggleNote(Cell3, 4);   // row peer of cell 2
   board.ToggleNote(Cell11, 4);  // box peer of cell 2
   board.ToggleNote(Cell11, 7);
-  board.ToggleNote(Cell2, 1);   // the cell's own note
+  board.ToggleNote(Cell2, 1);  // the cell's own note
   board.PlaceNumber(Cell2, 4);
   EXPECT_EQ(puzzle->notes[Cell3], 0);
   EXPECT_EQ(puzzle->notes[Cell11], 1 << 7);

@@ -1,12 +1,11 @@
-#include "Packages/SudokuPuzzle/PuzzleData.h"
+#include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include "Packages/SudokuPuzzle/PuzzleBoard.h"
+#include "Packages/SudokuPuzzle/PuzzleData.h"
 #include "tests/Packages/SudokuPuzzle/TestPuzzles.h"
 
 namespace sudokupuzzle {
@@ -54,9 +53,8 @@ TEST(PuzzleDataTests, SurvivesSaveAndReloadUnchanged) {
 }
 
 TEST(PuzzleDataTests, RecordWithOnlyThePuzzleStartsFresh) {
-  const PuzzleData data(json{{"groupId", "easy"},
-                             {"givens", testing::ClassicGivens},
-                             {"solution", testing::ClassicSolution}});
+  const PuzzleData data(
+      json{{"groupId", "easy"}, {"givens", testing::ClassicGivens}, {"solution", testing::ClassicSolution}});
   EXPECT_EQ(data, PuzzleData("easy", testing::Classic()));
 }
 

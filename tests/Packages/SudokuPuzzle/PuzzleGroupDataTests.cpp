@@ -1,12 +1,11 @@
-#include "Packages/SudokuPuzzle/PuzzleGroupData.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <set>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "Engine/Core/Debug.h"
+#include "Packages/SudokuPuzzle/PuzzleGroupData.h"
 #include "Packages/SudokuPuzzle/Solver.h"
 #include "tests/Packages/SudokuPuzzle/TestPuzzles.h"
 
@@ -31,7 +30,9 @@ std::vector<PuzzleEntry> TenPuzzles() {
   return puzzles;
 }
 
-std::string Key(const PuzzleData& puzzle) { return GridToString(puzzle.givens); }
+std::string Key(const PuzzleData& puzzle) {
+  return GridToString(puzzle.givens);
+}
 
 TEST(PuzzleGroupDataTests, GivesEveryPuzzleOnceBeforeAnyComesBack) {
   PuzzleGroupData group("easy", "Easy", {});

@@ -1,11 +1,14 @@
-#include "Packages/SudokuPuzzle/SaveService.h"
-
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Packages/SudokuPuzzle/PopupSwitcher.h"
+#include "Packages/SudokuPuzzle/SaveService.h"
 #include "Packages/SudokuPuzzle/SaveSystemHook.h"
 #include "Packages/SudokuPuzzle/SaveableComponent.h"
 #include "Packages/SudokuPuzzle/ScreenSwitcher.h"
@@ -21,9 +24,7 @@ class Tally : public SaveableComponent {
  public:
   std::string SaveId() const override { return "tally"; }
   json Save() const override { return json{{"count", count}}; }
-  void LoadSave(const std::optional<json>& record) override {
-    count = record ? record->at("count").get<int>() : 0;
-  }
+  void LoadSave(const std::optional<json>& record) override { count = record ? record->at("count").get<int>() : 0; }
   void Awake() override {
     SaveableComponent::Awake();
     countAtAwake = count;
@@ -87,6 +88,17 @@ TEST_F(SaveServiceTests, SavesOnPauseQuitAndLeavingTheScene) {
 
   auto again = Start();
   EXPECT_EQ(engine::Object::FindObjectOfType<Tally>()->countAtAwake, 4);
+}
+
+TEST_F(SaveServiceTests, GameStartsOnADamagedFileAndKeepsTheDamagedPart) {
+  std::ofstream(File(), std::ios::binary) << "{\"id\":\"tally\",\"data\":{\"count\":5}}\n{\"id\":\"other\",\"da";
+  auto runtime = Start();
+  auto* tally = engine::Object::FindObjectOfType<Tally>();
+  ASSERT_NE(tally, nullptr);
+  EXPECT_EQ(tally->countAtAwake, 5);
+  std::ifstream side(File().string() + ".rejected");
+  std::string kept((std::istreambuf_iterator<char>(side)), std::istreambuf_iterator<char>());
+  EXPECT_NE(kept.find("\"other\""), std::string::npos);
 }
 
 TEST_F(SaveServiceTests, PathCanBeSetOnlyBeforeFirstUse) {

@@ -1,15 +1,14 @@
-#include "Packages/SudokuPuzzle/SaveSystem.h"
+#include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
 #include "Packages/SudokuPuzzle/CurrencyManager.h"
+#include "Packages/SudokuPuzzle/SaveSystem.h"
 #include "tests/Packages/SudokuPuzzle/TestPuzzles.h"
 
 namespace sudokupuzzle {
@@ -117,9 +116,12 @@ TEST_F(SaveSystemTests, TornOrMalformedFileLosesNothingThatWasValid) {
       {"torn in the last record", whole.substr(0, whole.size() - 7), 1, 2, 0, 1},
       {"garbage line in the middle", lineA + "{\"id\": \"b\", \"da\x01\n" + rest, 1, 2, 3, 1},
       {"line that is JSON but no record", lineA + "[1, 2, 3]\n{\"data\": 5}\n" + rest, 1, 2, 3, 2},
-      {"record its component rejects", lineA + "{\"id\":\"d\",\"data\":{}}\n" +
-                                            R"({"id":"b","data":{"value":"two"}})" "\n" +
-                                            rest.substr(rest.find('\n') + 1), 1, 0, 3, 1},
+      {"record its component rejects",
+       lineA + "{\"id\":\"d\",\"data\":{}}\n" +
+           R"({"id":"b","data":{"value":"two"}})"
+           "\n" +
+           rest.substr(rest.find('\n') + 1),
+       1, 0, 3, 1},
       {"not JSON at all", std::string("\x00\xff garbage", 10), 0, 0, 0, 1},
       {"empty file", "", 0, 0, 0, 0},
   };
@@ -156,7 +158,8 @@ TEST_F(SaveSystemTests, TornOrMalformedFileLosesNothingThatWasValid) {
 }
 
 TEST_F(SaveSystemTests, RejectedRecordIsKeptAsideWhole) {
-  WriteText(Path(), R"({"id":"a","data":{"value":"seven","note":"keep me"}})" "\n");
+  WriteText(Path(), R"({"id":"a","data":{"value":"seven","note":"keep me"}})"
+                    "\n");
   SaveSystem system(Path());
   Counter a("a");
   system.Register(a);
@@ -186,7 +189,8 @@ TEST_F(SaveSystemTests, FailedWriteKeepsTheOldFile) {
 }
 
 TEST_F(SaveSystemTests, CurrencyAmountsRoundTripAndUnknownCurrenciesSurvive) {
-  WriteText(Path(), R"({"id":"currency_manager","data":{"amounts":{"hints":4,"gems":9}}})" "\n");
+  WriteText(Path(), R"({"id":"currency_manager","data":{"amounts":{"hints":4,"gems":9}}})"
+                    "\n");
   SaveSystem system(Path());
   CurrencyManager currencies({{.id = "hints", .startingAmount = 3, .maxAmount = 5}});
   system.Register(currencies);

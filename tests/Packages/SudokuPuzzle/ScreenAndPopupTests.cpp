@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "Engine/Core/Debug.h"
 #include "Packages/SudokuPuzzle/AdvertisementManager.h"
@@ -95,9 +95,8 @@ TEST(TimeFormatTests, FormatsMinutesAndHours) {
     double seconds;
     const char* text;
   } cases[] = {
-      {0, "00:00"},       {0.99, "00:00"},      {59.999, "00:59"}, {61, "01:01"},
-      {3599, "59:59"},    {3600, "1:00:00"},    {36061.5, "10:01:01"},
-      {-5, "00:00"},      {std::nan(""), "00:00"}, {1e300, "99:59:59"},
+      {0, "00:00"},      {0.99, "00:00"},       {59.999, "00:59"}, {61, "01:01"},           {3599, "59:59"},
+      {3600, "1:00:00"}, {36061.5, "10:01:01"}, {-5, "00:00"},     {std::nan(""), "00:00"}, {1e300, "99:59:59"},
   };
   for (const auto& c : cases) EXPECT_EQ(TimeFormat::FormatTimer(c.seconds), c.text) << c.seconds;
 }

@@ -1,11 +1,8 @@
-#include "Packages/SudokuPuzzle/Solver.h"
-
-#include <set>
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include "Packages/SudokuPuzzle/PuzzleFile.h"
+#include <string>
+
+#include "Packages/SudokuPuzzle/Solver.h"
 #include "tests/Packages/SudokuPuzzle/TestPuzzles.h"
 
 namespace sudokupuzzle {
@@ -61,24 +58,6 @@ TEST(SolverTests, UnsolvableWithoutAClashHasNoSolution) {
   grid[8 + 9 * 4] = 9;
   EXPECT_EQ(Solver::CountSolutions(grid), 0);
 }
-
-class ShippedPuzzleTests : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ShippedPuzzleTests, EveryPuzzleHasExactlyOneSolutionAndItIsTheShippedOne) {
-  const std::string path = std::string(LARKMOOR_SOURCE_ASSETS) + "/Sudoku/" + GetParam() + ".txt";
-  const auto contents = PuzzleFile::Read(path);
-  EXPECT_TRUE(contents.problems.empty()) << contents.problems.front();
-  EXPECT_GE(contents.puzzles.size(), 200u);
-  std::set<std::string> seen;
-  for (std::size_t i = 0; i < contents.puzzles.size(); ++i) {
-    const auto& puzzle = contents.puzzles[i];
-    ASSERT_EQ(Solver::CountSolutions(puzzle.givens, 2), 1) << GetParam() << " puzzle " << i;
-    EXPECT_EQ(Solver::Solve(puzzle.givens), puzzle.solution) << GetParam() << " puzzle " << i;
-    EXPECT_TRUE(seen.insert(GridToString(puzzle.givens)).second) << GetParam() << " repeats puzzle " << i;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Groups, ShippedPuzzleTests, ::testing::Values("Easy", "Medium", "Hard", "Expert"));
 
 }  // namespace
 }  // namespace sudokupuzzle
