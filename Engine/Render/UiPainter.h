@@ -8,20 +8,12 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Render/ScreenRect.h"
 #include "Engine/Render/GpuCache.h"
 #include "Engine/Render/ShaderLibrary.h"
 #include "Engine/Render/TextRasterizer.h"
 
 namespace engine {
-
-/// A rectangle in screen pixels; (x, y) is its bottom-left corner.
-struct ScreenRect {
-  float x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const ScreenRect&) const = default;
-  bool Contains(Vector2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
-  ScreenRect Inflated(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
-  ScreenRect Offset(float dx, float dy) const { return {x + dx, y + dy, width, height}; }
-};
 
 /// How a shape is filled.
 struct ShapeStyle {

@@ -1,0 +1,208 @@
+#include "Engine/Render/Renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Errors.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/FrameReader.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/Overlay.h"
+#include "Engine/Render/SkinnedMeshRenderer.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/Window.h"
+
+namespace engine {
+namespace {
+
+// GL objects of meshes and textures nobody holds are freed this often.
+constexpr std::uint64_t SweepEveryFrames = 120;
+
+// What one walk over the scene finds to draw.
+struct SceneContents {
+  std::vector<Camera*> cameras;
+  std::vector<MeshRenderer*> meshes;
+  std::vector<SkinnedMeshRenderer*> skinned;
+  std::vector<BlobShadow*> shadows;
+  Light* light = nullptr;
+};
+
+SceneContents Collect(const Runtime& runtime) {
+  SceneContents contents;
+  runtime.ForEachGameObject(
+      [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+          if (!component->Enabled()) continue;
+          Component* c = component.get();
+          if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+            contents.meshes.push_back(mesh);
+          } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
+            contents.skinned.push_back(skinned);
+          } else if (auto* shadow = dynamic_cast<BlobShadow*>(c)) {
+            contents.shadows.push_back(shadow);
+          } else if (auto* camera = dynamic_cast<Camera*>(c)) {
+            contents.cameras.push_back(camera);
+          } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && contents.light == nullptr) {
+            contents.light = light;
+          }
+        }
+      },
+      false);
+  std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+  return contents;
+}
+
+}  // namespace
+
+Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
+
+Renderer::~Renderer() {
+  if (_window != nullptr) _window->MakeCurrent();
+  _meshes.reset();
+  _painter.reset();
+  _text.reset();
+  _fonts.reset();
+  _cache.reset();
+  _shaders.reset();
+}
+
+Renderer& Renderer::Attach(Runtime& runtime, Window& window) {
+  Renderer& renderer = runtime.GetService<Renderer>();
+  if (renderer._window == &window) return renderer;
+  if (renderer._window != nullptr) throw InvalidOperationError("the runtime already draws into a window");
+  window.MakeCurrent();
+  renderer._window = &window;
+  renderer._shaders = std::make_unique<ShaderLibrary>();
+  renderer._shaders->CompileAll();
+  renderer._cache = std::make_unique<GpuCache>();
+  renderer._fonts = std::make_unique<FontLibrary>();
+  renderer._text = std::make_unique<TextRasterizer>(*renderer._fonts);
+  renderer._painter = std::make_unique<UiPainter>(*renderer._shaders, *renderer._cache, *renderer._text);
+  renderer._meshes = std::make_unique<MeshPass>(*renderer._shaders, *renderer._cache);
+  runtime.SetScreenSize(window.Width(), window.Height());
+  return renderer;
+}
+
+Renderer* Renderer::Current() {
+  Runtime* runtime = Runtime::TryCurrent();
+  if (runtime == nullptr) return nullptr;
+  Renderer* renderer = runtime->FindService<Renderer>();
+  return renderer != nullptr && renderer->_window != nullptr ? renderer : nullptr;
+}
+
+int Renderer::Width() const { return _window != nullptr ? _window->Width() : 0; }
+int Renderer::Height() const { return _window != nullptr ? _window->Height() : 0; }
+
+void Renderer::OnRender() {
+  if (_window == nullptr) return;
+  _window->MakeCurrent();
+  const int w = _window->Width(), h = _window->Height();
+  if (w != _runtime.ScreenWidth() || h != _runtime.ScreenHeight()) _runtime.SetScreenSize(w, h);
+  _stats = {};
+  DrawCameras();
+  DrawOverlays();
+  _drawn = true;
+  if (++_frames % SweepEveryFrames == 0) _cache->Sweep();
+}
+
+void Renderer::DrawCameras() {
+  const SceneContents scene = Collect(_runtime);
+  const int w = _window->Width(), h = _window->Height();
+  SceneLighting lighting;
+  if (scene.light != nullptr) {
+    lighting.direction = scene.light->GetTransform().Forward();
+    lighting.color = scene.light->GetColor();
+    lighting.intensity = scene.light->Intensity();
+    lighting.ambient = scene.light->AmbientColor();
+  }
+  if (scene.cameras.empty()) {
+    // Nothing looks at the world: the user interface still gets a clean background.
+    glViewport(0, 0, w, h);
+    const Color sky = Color::Hex(0x8FD3F4);
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  bool first = true;
+  for (Camera* camera : scene.cameras) {
+    ViewSetup view;
+    view.view = camera->ViewMatrix();
+    view.projection = camera->ProjectionMatrix();
+    view.cameraPosition = camera->GetTransform().Position();
+    view.width = w;
+    view.height = h;
+    view.clearColor = camera->BackgroundColor();
+    // The first camera always clears, so no stale frame shows through.
+    view.clearColorBuffer = first || camera->ClearFlags() == CameraClearFlags::SolidColor;
+    lighting.fogColor = camera->BackgroundColor();
+    lighting.fogStart = camera->FarClipPlane() * 0.25f;
+    lighting.fogEnd = camera->FarClipPlane();
+    first = false;
+    _meshes->Begin(view, lighting);
+    for (MeshRenderer* renderer : scene.meshes) {
+      if (!renderer->Visible()) continue;
+      auto* filter = renderer->GetComponent<MeshFilter>();
+      if (filter == nullptr || !filter->GetMesh()) continue;
+      _meshes->Draw(filter->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), renderer->Materials());
+      ++_stats.meshes;
+    }
+    for (SkinnedMeshRenderer* renderer : scene.skinned) {
+      const MeshPtr& mesh = renderer->SharedMesh();
+      if (!renderer->Visible() || !mesh || mesh->Indices().empty()) continue;
+      renderer->Skin(_skinScratch);
+      _meshes->Draw(_cache->DynamicMesh(renderer, _skinScratch, *mesh), Matrix4x4(1), renderer->Materials());
+      ++_stats.meshes;
+    }
+    for (BlobShadow* shadow : scene.shadows) {
+      const Vector3 p = shadow->GetTransform().Position();
+      _meshes->BlobShadow({p.x, p.y + shadow->GroundOffset(), p.z}, shadow->Radius(), shadow->Opacity());
+    }
+    _meshes->End();
+    _stats.drawCalls += _meshes->DrawCalls();
+  }
+}
+
+void Renderer::DrawOverlays() {
+  auto* overlays = _runtime.FindService<OverlayRegistry>();
+  const int w = _window->Width(), h = _window->Height();
+  glViewport(0, 0, w, h);
+  _painter->Begin(w, h);
+  if (overlays != nullptr) {
+    for (IOverlay* overlay : overlays->Sorted()) overlay->DrawOverlay(*_painter, w, h);
+  }
+  _painter->End();
+  _stats.uiQuads = _painter->QuadCount();
+  _stats.uiDrawCalls = _painter->DrawCalls();
+  _stats.drawCalls += _stats.uiDrawCalls;
+}
+
+void Renderer::RequestCapture(std::string path) { _captures.push_back(std::move(path)); }
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+  if (_window == nullptr) return {};
+  _window->MakeCurrent();
+  return FrameReader::ReadPixels(_window->Width(), _window->Height());
+}
+
+void Renderer::OnPresent() {
+  if (_window == nullptr) return;
+  if (!_captures.empty() && _drawn) {
+    const auto pixels = ReadPixels();
+    for (const std::string& path : _captures) {
+      if (!WritePng(path, _window->Width(), _window->Height(), pixels)) {
+        Debug::LogError("screenshot could not be written: " + path);
+      }
+    }
+    _captures.clear();
+  }
+  if (_presentEnabled) _window->Present();
+}
+
+}  // namespace engine

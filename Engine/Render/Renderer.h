@@ -1,0 +1,80 @@
+#pragma once
+/// The per-runtime drawing service: every frame it draws each enabled camera's view of the
+/// scene's meshes, the blob shadows, then the overlays (user interface), and at the end of the
+/// frame writes the requested screenshots and shows the picture. Headless runs have none.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/RuntimeService.h"
+#include "Engine/Render/FontLibrary.h"
+#include "Engine/Render/GpuCache.h"
+#include "Engine/Render/MeshPass.h"
+#include "Engine/Render/ShaderLibrary.h"
+#include "Engine/Render/TextRasterizer.h"
+#include "Engine/Render/UiPainter.h"
+
+namespace engine {
+
+class Runtime;
+class Window;
+
+/// What the last frame drew.
+struct RenderStats {
+  int meshes = 0;
+  int drawCalls = 0;
+  int uiQuads = 0;
+  int uiDrawCalls = 0;
+};
+
+/// Draws a runtime's frames into a window.
+class Renderer : public RuntimeService {
+ public:
+  explicit Renderer(Runtime& runtime);
+  ~Renderer() override;
+
+  /// Makes `runtime` draw into `window` from its next frame on; the window must outlive the
+  /// runtime's renderer (both normally live until the program ends).
+  static Renderer& Attach(Runtime& runtime, Window& window);
+  /// The renderer of the current runtime; nullptr when it draws nothing (headless).
+  static Renderer* Current();
+
+  void OnRender() override;
+  void OnPresent() override;
+
+  /// Writes the finished picture of this frame to `path` (PNG) at the end of the frame.
+  void RequestCapture(std::string path);
+  /// Shows each frame in the window (on by default; tests that only read pixels turn it off).
+  void SetPresentEnabled(bool enabled) { _presentEnabled = enabled; }
+  const RenderStats& LastFrame() const { return _stats; }
+  /// RGBA of the last drawn frame, first row at the top.
+  std::vector<std::uint8_t> ReadPixels() const;
+  int Width() const;
+  int Height() const;
+
+  FontLibrary& Fonts() { return *_fonts; }
+  TextRasterizer& Text() { return *_text; }
+  UiPainter& Painter() { return *_painter; }
+  Window* GetWindow() const { return _window; }
+
+ private:
+  void DrawCameras();
+  void DrawOverlays();
+
+  Runtime& _runtime;
+  Window* _window = nullptr;
+  std::unique_ptr<ShaderLibrary> _shaders;
+  std::unique_ptr<GpuCache> _cache;
+  std::unique_ptr<FontLibrary> _fonts;
+  std::unique_ptr<TextRasterizer> _text;
+  std::unique_ptr<UiPainter> _painter;
+  std::unique_ptr<MeshPass> _meshes;
+  std::vector<std::string> _captures;
+  std::vector<MeshVertex> _skinScratch;
+  RenderStats _stats;
+  bool _presentEnabled = true;
+  bool _drawn = false;
+  std::uint64_t _frames = 0;
+};
+
+}  // namespace engine

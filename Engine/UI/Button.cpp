@@ -1,0 +1,73 @@
+#include "Engine/UI/Button.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+
+namespace engine {
+namespace {
+
+// How far a held button shrinks, and how fast it moves there and back (per second).
+constexpr float PressedScale = 0.93f;
+constexpr float PressSpeed = 14.0f;
+
+}  // namespace
+
+void Button::Awake() { _baseScale = GetTransform().LocalScale(); ApplyLook(); }
+
+void Button::SetInteractable(bool interactable) {
+  _interactable = interactable;
+  if (!interactable) _pressed = false;
+  ApplyLook();
+}
+
+bool Button::IsInteractable() const {
+  if (!_interactable || !IsActiveAndEnabled()) return false;
+  for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
+    auto* group = t->GetGameObject().GetComponent<CanvasGroup>();
+    if (group != nullptr && group->Enabled() && !group->Interactable()) return false;
+  }
+  return true;
+}
+
+void Button::OnPointerDown(PointerEventData&) {
+  if (!IsInteractable()) return;
+  _pressed = true;
+}
+
+void Button::OnPointerUp(PointerEventData&) { _pressed = false; }
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (!IsInteractable()) return;
+  _onClick.Raise();
+}
+
+void Button::Update() {
+  const float target = _pressed ? 1.0f : 0.0f;
+  if (_press == target) return;
+  const float step = PressSpeed * Time::DeltaTime();
+  _press = _press < target ? std::min(target, _press + step) : std::max(target, _press - step);
+  ApplyLook();
+}
+
+void Button::OnDisable() {
+  _pressed = false;
+  _press = 0;
+  ApplyLook();
+}
+
+void Button::ApplyLook() {
+  const float s = 1 - (1 - PressedScale) * _press;
+  GetTransform().SetLocalScale({_baseScale.x * s, _baseScale.y * s, _baseScale.z});
+  auto* graphic = GetComponent<Graphic>();
+  if (graphic == nullptr) return;
+  if (!_interactable) {
+    graphic->SetTint({0.78f, 0.8f, 0.85f, 0.75f});
+    return;
+  }
+  const float shade = 1 - 0.12f * _press;
+  graphic->SetTint({shade, shade, shade, 1});
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "Engine/UI/UIDragAndFollowTarget.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Canvas.h"
+
+namespace engine {
+
+void UIDragAndFollowTarget::Awake() {
+  if (!rectTransform) rectTransform = GetComponent<RectTransform>();
+  if (!canvas) canvas = GetComponentInParent<Canvas>();
+}
+
+void UIDragAndFollowTarget::OnDrag(PointerEventData& eventData) {
+  Camera* camera = Camera::Main();
+  if (camera == nullptr || !target || !_raycaster) return;
+  WorldHit hit;
+  if (!_raycaster(camera->ScreenPointToRay(eventData.position), hit)) return;
+  target->SetPosition(hit.point + hit.normal * 0.5f);
+}
+
+void UIDragAndFollowTarget::Update() {
+  Camera* camera = Camera::Main();
+  if (camera == nullptr || !target || !rectTransform || !canvas) return;
+  const Vector3 screen = camera->WorldToScreenPoint(target->Position());
+  auto* canvasRect = canvas->GetComponent<RectTransform>();
+  if (canvasRect == nullptr) return;
+  // The marker is placed in the canvas's own space: reference units from its centre.
+  const Vector2 local = canvasRect->ScreenToLocal({screen.x, screen.y});
+  rectTransform->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rectTransform->SetAnchoredPosition(local);
+}
+
+}  // namespace engine
