@@ -47,6 +47,11 @@ const json* ArrayField(const json& record, const char* key) {
 
 }  // namespace
 
+double SavedTime(double seconds) {
+  // JSON has no NaN or infinity (they would be written as null and the record then rejected).
+  return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
 PuzzleData::PuzzleData(std::string groupId, const PuzzleEntry& entry)
     : groupId(std::move(groupId)), givens(entry.givens), solution(entry.solution) {}
 
@@ -120,7 +125,7 @@ json PuzzleData::Save() const {
       {"notes", notes},
       {"placedHints", std::move(hints)},
       {"undoHistory", std::move(history)},
-      {"elapsedTime", elapsedTime},
+      {"elapsedTime", SavedTime(elapsedTime)},
   };
 }
 

@@ -32,6 +32,9 @@ struct UndoAction {
   bool operator==(const UndoAction&) const = default;
 };
 
+/// A time as it can be saved: NaN, infinities and negative times become 0.
+double SavedTime(double seconds);
+
 class PuzzleData {
  public:
   PuzzleData() = default;

@@ -104,8 +104,8 @@ void PuzzleGroupData::Load(const std::optional<json>& savedRecord) {
 json PuzzleGroupData::Save() const {
   return json{
       {"puzzlesCompleted", _puzzlesCompleted},
-      {"minTime", _minTime},
-      {"totalTime", _totalTime},
+      {"minTime", SavedTime(_minTime)},
+      {"totalTime", SavedTime(_totalTime)},
       {"playOrder", {{"seed", _orderSeed}, {"next", _orderNext}, {"count", _orderCount}}},
   };
 }

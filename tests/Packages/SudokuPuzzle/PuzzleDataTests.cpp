@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -50,6 +51,14 @@ TEST(PuzzleDataTests, SurvivesSaveAndReloadUnchanged) {
   EXPECT_EQ(again->notes[3], (1 << 4) | (1 << 6));
   EXPECT_EQ(again->notes[11], 1 << 4);
   EXPECT_TRUE(again->IsHint(6));
+}
+
+TEST(PuzzleDataTests, TimeThatJsonCannotHoldIsSavedAsZero) {
+  for (double time : {std::nan(""), -std::log(0.0), -3.0}) {
+    PuzzleData data("easy", testing::Classic());
+    data.elapsedTime = time;
+    EXPECT_EQ(PuzzleData(json::parse(data.Save().dump())).elapsedTime, 0) << time;
+  }
 }
 
 TEST(PuzzleDataTests, RecordWithOnlyThePuzzleStartsFresh) {
