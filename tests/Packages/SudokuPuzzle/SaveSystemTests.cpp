@@ -188,6 +188,29 @@ TEST_F(SaveSystemTests, FailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(log.ContainsText("could not be written"));
 }
 
+TEST_F(SaveSystemTests, HalfWrittenTemporaryFileFromACrashIsIgnoredAndReplaced) {
+  WriteThree();
+  const std::string before = ReadText(Path());
+  // The power went while the next save was being written: only the temporary file is torn.
+  WriteText(Path().string() + ".tmp", before.substr(0, before.size() / 2));
+  SaveSystem system(Path());
+  Counter a("a"), c("c");
+  system.Register(a);
+  system.Register(c);
+  EXPECT_EQ(a.value, 1);
+  EXPECT_EQ(c.value, 3);
+  a.value = 5;
+  ASSERT_TRUE(system.Save());
+  EXPECT_FALSE(std::filesystem::exists(Path().string() + ".tmp"));
+  SaveSystem reopened(Path());
+  Counter a2("a"), b2("b");
+  reopened.Register(a2);
+  reopened.Register(b2);
+  EXPECT_EQ(a2.value, 5);
+  EXPECT_EQ(b2.value, 2);
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(SaveSystemTests, CurrencyAmountsRoundTripAndUnknownCurrenciesSurvive) {
   WriteText(Path(), R"({"id":"currency_manager","data":{"amounts":{"hints":4,"gems":9}}})"
                     "\n");
