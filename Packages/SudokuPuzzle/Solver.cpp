@@ -62,6 +62,8 @@ struct Board {
           changed = true;
         }
       }
+      // Hidden singles cost more to find: only once the naked ones have run out.
+      if (changed) continue;
       for (const auto& unit : Units) {
         std::uint16_t once = 0, twice = 0, placed = 0;
         for (const std::uint8_t cell : unit) {
