@@ -64,25 +64,65 @@ constexpr Bits Moves(Bits own, Bits opp, Bits cells) {
   return moves & cells & ~(own | opp);
 }
 
-template <int S>
-constexpr Bits FlipsTowards(Bits move, Bits own, Bits opp) {
-  const Bits run = RunFrom<S>(move, opp);
-  return (Shift<S>(run) & own) != 0 ? run : 0;
+// The cells beyond `square` in each of the eight directions, on the 8 x 8 grid.
+struct Rays {
+  Bits ray[64][8];
+};
+
+inline constexpr int RayStep[8] = {-9, -8, -7, -1, 1, 7, 8, 9};
+
+constexpr Rays MakeRays() {
+  Rays rays{};
+  constexpr int dx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  constexpr int dz[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+  for (int sq = 0; sq < 64; ++sq) {
+    for (int d = 0; d < 8; ++d) {
+      Bits ray = 0;
+      for (int x = SquareX(sq) + dx[d], z = SquareZ(sq) + dz[d]; x >= 0 && x < 8 && z >= 0 && z < 8;
+           x += dx[d], z += dz[d]) {
+        ray |= Bit(Square(x, z));
+      }
+      rays.ray[sq][d] = ray;
+    }
+  }
+  return rays;
+}
+
+inline constexpr Rays AllRays = MakeRays();
+
+// Along a ray of rising bit index the nearest blocker is the lowest bit; cells off a smaller
+// board are never disks, so they block like empty cells.
+constexpr Bits FlipsUp(Bits ray, Bits own, Bits opp) {
+  const Bits blockers = ray & ~opp;
+  const Bits nearest = blockers & (~blockers + 1);
+  return (nearest & own) != 0 ? ray & (nearest - 1) : 0;
+}
+
+constexpr Bits FlipsDown(Bits ray, Bits own, Bits opp) {
+  const Bits blockers = ray & ~opp;
+  if (blockers == 0) return 0;
+  const Bits nearest = Bit(63 - std::countl_zero(blockers));
+  return (nearest & own) != 0 ? ray & ~((nearest << 1) - 1) : 0;
 }
 
 /// The disks of `opp` that a disk of `own` on `square` turns over (the cell must be empty).
 constexpr Bits Flips(int square, Bits own, Bits opp) {
-  const Bits move = Bit(square);
-  const Bits inner = opp & InnerZ;
-  return FlipsTowards<-9>(move, own, inner) | FlipsTowards<-8>(move, own, opp) |
-         FlipsTowards<-7>(move, own, inner) | FlipsTowards<-1>(move, own, inner) |
-         FlipsTowards<1>(move, own, inner) | FlipsTowards<7>(move, own, inner) |
-         FlipsTowards<8>(move, own, opp) | FlipsTowards<9>(move, own, inner);
+  const Bits* r = AllRays.ray[square];
+  return FlipsDown(r[0], own, opp) | FlipsDown(r[1], own, opp) | FlipsDown(r[2], own, opp) |
+         FlipsDown(r[3], own, opp) | FlipsUp(r[4], own, opp) | FlipsUp(r[5], own, opp) | FlipsUp(r[6], own, opp) |
+         FlipsUp(r[7], own, opp);
 }
 
 /// The up to eight cells around `square` on an 8 x 8 grid.
 constexpr Bits Neighbours(int square) {
   const Bits b = Bit(square);
+  const Bits sideways = Shift<1>(b & ~Bits{0x8080808080808080ULL}) | Shift<-1>(b & ~Bits{0x0101010101010101ULL});
+  const Bits row = b | sideways;
+  return sideways | Shift<8>(row) | Shift<-8>(row);
+}
+
+/// The cells next to any cell of `b` (and `b` itself where they touch) on the 8 x 8 grid.
+constexpr Bits Around(Bits b) {
   const Bits sideways = Shift<1>(b & ~Bits{0x8080808080808080ULL}) | Shift<-1>(b & ~Bits{0x0101010101010101ULL});
   const Bits row = b | sideways;
   return sideways | Shift<8>(row) | Shift<-8>(row);

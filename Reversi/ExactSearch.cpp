@@ -2,6 +2,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace reversi {
 
@@ -12,9 +13,9 @@ namespace {
 
 constexpr int Infinity = 1000;
 // Below this many empty cells, ordering costs more than it saves (measured with reversi_bench).
-constexpr int ShallowEmpties = 7;
+constexpr int ShallowEmpties = 6;
 // The table pays from this many empty cells upwards.
-constexpr int TableEmpties = 9;
+constexpr int TableEmpties = 6;
 constexpr int RootTableEmpties = 11;
 
 struct Child {
@@ -32,6 +33,8 @@ bool IsCorner(int square, Bits cells) {
 }  // namespace
 
 ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)) {
+  _corners = bits::Bit(bits::Square(0, 0)) | bits::Bit(bits::Square(0, size - 1)) |
+             bits::Bit(bits::Square(size - 1, 0)) | bits::Bit(bits::Square(size - 1, size - 1));
   const int half = size / 2;
   for (int q = 0; q < 4; ++q) {
     _quadrants[q] = 0;
@@ -42,10 +45,34 @@ ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)) {
     }
   }
   if (empties >= RootTableEmpties) {
-    const int logSize = empties >= 18 ? 20 : empties >= 14 ? 17 : 14;
-    _table.resize(std::size_t{1} << logSize);
-    _tableMask = (std::uint64_t{1} << logSize) - 1;
+    // One table per thread, kept between searches: clearing megabytes would cost more than a
+    // small solve. Entries of earlier searches are told apart by their generation.
+    struct Table {
+      std::vector<Entry> entries;
+      std::uint32_t generation = 0;
+    };
+    thread_local Table table;
+    const std::size_t wanted = std::size_t{1} << (empties >= 18 ? 20 : empties >= 14 ? 16 : 13);
+    if (table.entries.size() < wanted) {
+      table.entries.assign(wanted, Entry{});
+      table.generation = 0;
+    }
+    if (++table.generation == 0) {
+      table.entries.assign(table.entries.size(), Entry{});
+      table.generation = 1;
+    }
+    _table = table.entries.data();
+    _tableMask = table.entries.size() - 1;
+    _generation = table.generation;
   }
+}
+
+Bits ExactSearch::OddQuadrants(Bits empty) const {
+  Bits odd = 0;
+  for (const Bits q : _quadrants) {
+    if ((bits::Count(empty & q) & 1) != 0) odd |= q;
+  }
+  return odd;
 }
 
 ExactSearch::Entry* ExactSearch::Probe(Bits own, Bits opp) {
@@ -55,7 +82,7 @@ ExactSearch::Entry* ExactSearch::Probe(Bits own, Bits opp) {
 
 int ExactSearch::Solve(Bits own, Bits opp, int alpha, int beta) {
   const int empties = bits::Count(_cells & ~(own | opp));
-  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties);
+  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties, false);
   return SolveDeep(own, opp, alpha, beta, empties);
 }
 
@@ -68,28 +95,24 @@ int ExactSearch::SolveLast(Bits own, Bits opp) const {
   return diff;
 }
 
-int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empties) {
+// Few cells are left: trying each empty cell is cheaper than generating the moves.
+int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empties, bool passed) {
   ++_nodes;
   if (empties == 0) return bits::Count(own) - bits::Count(opp);
   if (empties == 1) return SolveLast(own, opp);
-  const Bits moves = bits::Moves(own, opp, _cells);
-  if (moves == 0) {
-    if (bits::Moves(opp, own, _cells) == 0) return bits::Count(own) - bits::Count(opp);
-    return -SolveShallow(opp, own, -beta, -alpha, empties);
-  }
-  // Moves into regions with an odd number of empty cells first: the last move in a region is
-  // usually worth having.
   const Bits empty = _cells & ~(own | opp);
-  Bits odd = 0;
-  for (const Bits q : _quadrants) {
-    if ((bits::Count(empty & q) & 1) != 0) odd |= q;
-  }
+  // Cells in regions with an odd number of empty cells first: the last move in a region is
+  // usually worth having.
+  const Bits odd = OddQuadrants(empty);
   int best = -Infinity;
-  for (const Bits part : {moves & odd, moves & ~odd}) {
+  bool moved = false;
+  for (const Bits part : {empty & odd, empty & ~odd}) {
     for (Bits m = part; m != 0; m &= m - 1) {
       const int sq = bits::LowestSquare(m);
       const Bits flips = bits::Flips(sq, own, opp);
-      const int v = -SolveShallow(opp & ~flips, own | flips | Bit(sq), -beta, -alpha, empties - 1);
+      if (flips == 0) continue;
+      moved = true;
+      const int v = -SolveShallow(opp & ~flips, own | flips | Bit(sq), -beta, -alpha, empties - 1, false);
       if (v > best) {
         best = v;
         if (v > alpha) {
@@ -99,11 +122,13 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
       }
     }
   }
-  return best;
+  if (moved) return best;
+  if (passed) return bits::Count(own) - bits::Count(opp);
+  return -SolveShallow(opp, own, -beta, -alpha, empties, true);
 }
 
 int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties) {
-  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties);
+  if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties, false);
   ++_nodes;
   const Bits moves = bits::Moves(own, opp, _cells);
   if (moves == 0) {
@@ -113,9 +138,9 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
 
   Entry* entry = nullptr;
   int hashMove = -1;
-  if (!_table.empty() && empties >= TableEmpties) {
+  if (_table != nullptr && empties >= TableEmpties) {
     entry = Probe(own, opp);
-    if (entry->own == own && entry->opp == opp) {
+    if (entry->generation == _generation && entry->own == own && entry->opp == opp) {
       if (entry->lower >= beta) return entry->lower;
       if (entry->upper <= alpha) return entry->upper;
       if (entry->lower == entry->upper) return entry->lower;
@@ -136,7 +161,10 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
     c.square = sq;
     c.own = opp & ~flips;
     c.opp = own | flips | Bit(sq);
-    c.key = bits::Count(bits::Moves(c.own, c.opp, _cells)) * 16 - (IsCorner(sq, _cells) ? 24 : 0);
+    const Bits replies = bits::Moves(c.own, c.opp, _cells);
+    const Bits frontier = bits::Around(c.opp) & _cells & ~(c.own | c.opp);
+    c.key = (bits::Count(replies) + bits::Count(replies & _corners)) * 16 + bits::Count(frontier) * 2 -
+            (IsCorner(sq, _cells) ? 24 : 0);
     if (sq == hashMove) c.key = -Infinity;
   }
   for (int i = 1; i < count; ++i) {
@@ -165,8 +193,8 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
   }
 
   if (entry != nullptr) {
-    if (entry->own != own || entry->opp != opp) {
-      *entry = Entry{own, opp, static_cast<std::int8_t>(-Infinity / 10), static_cast<std::int8_t>(Infinity / 10), -1};
+    if (entry->generation != _generation || entry->own != own || entry->opp != opp) {
+      *entry = Entry{own, opp, _generation, -100, 100, -1};
     }
     if (best > alphaIn) entry->lower = static_cast<std::int8_t>(best);
     if (best < beta) entry->upper = static_cast<std::int8_t>(best);

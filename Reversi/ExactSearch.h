@@ -1,7 +1,6 @@
 #pragma once
 /// The computer player's exact search to the end of the game, on bits.
 #include <cstdint>
-#include <vector>
 
 #include "Reversi/BitBoard.h"
 #include "Reversi/Board.h"
@@ -31,20 +30,24 @@ class ExactSearch {
   struct Entry {
     bits::Bits own = 0;
     bits::Bits opp = 0;
+    std::uint32_t generation = 0;
     std::int8_t lower = 0;
     std::int8_t upper = 0;
     std::int8_t best = -1;
   };
 
   int SolveDeep(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties);
-  int SolveShallow(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties);
+  int SolveShallow(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties, bool passed);
   int SolveLast(bits::Bits own, bits::Bits opp) const;
   Entry* Probe(bits::Bits own, bits::Bits opp);
+  bits::Bits OddQuadrants(bits::Bits empty) const;
 
   bits::Bits _cells;
+  bits::Bits _corners;
   bits::Bits _quadrants[4];
-  std::vector<Entry> _table;
+  Entry* _table = nullptr;
   std::uint64_t _tableMask = 0;
+  std::uint32_t _generation = 0;
   std::uint64_t _nodes = 0;
 };
 

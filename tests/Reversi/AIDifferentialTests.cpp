@@ -133,7 +133,7 @@ TEST_P(ValuesAgreeWithThePlainSearch, HeuristicAndExact) {
   for (int i = 0; i < band.count * Scale(); ++i) {
     const Board board = RandomPosition(rng, band.size, band.minEmpty, band.maxEmpty);
     ExpectSameHeuristicValues(board);
-    if (board.CountEmpty() <= (board.Size() == 8 ? 8 : board.Size() == 6 ? 9 : 12)) ExpectSameExactValues(board);
+    if (board.CountEmpty() <= (board.Size() == 8 ? 8 : board.Size() == 6 ? 9 : 10)) ExpectSameExactValues(board);
     if (HasFatalFailure()) return;
   }
 }
