@@ -16,11 +16,21 @@ struct Vec {
   float y = 0;
 };
 
-Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y}; }
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
-Vec operator*(Vec a, float s) { return {a.x * s, a.y * s}; }
-float Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
-float Length(Vec a) { return std::sqrt(Dot(a, a)); }
+Vec operator+(Vec a, Vec b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Vec operator-(Vec a, Vec b) {
+  return {a.x - b.x, a.y - b.y};
+}
+Vec operator*(Vec a, float s) {
+  return {a.x * s, a.y * s};
+}
+float Dot(Vec a, Vec b) {
+  return a.x * b.x + a.y * b.y;
+}
+float Length(Vec a) {
+  return std::sqrt(Dot(a, a));
+}
 
 struct Rgba {
   float r = 0, g = 0, b = 0, a = 0;
@@ -51,7 +61,7 @@ constexpr Rgba White = Hex(0xFFFFFF);
 // The classic colour of each count, tuned to sit on cream.
 constexpr std::array<Rgba, 9> NumberColours{
     Hex(0x000000, 0), Hex(0x2A6FDB), Hex(0x2E9B4E), Hex(0xE5483C), Hex(0x233A8C),
-    Hex(0x8E2F2F), Hex(0x17949A), Hex(0x1F2A4D), Hex(0x7C8594),
+    Hex(0x8E2F2F),    Hex(0x17949A), Hex(0x1F2A4D), Hex(0x7C8594),
 };
 
 // A signed distance in picture units (0..1 across the picture): negative inside.
@@ -127,20 +137,29 @@ std::vector<Vec> Join(std::vector<Vec> a, const std::vector<Vec>& b) {
 // The strokes of a numeral in a unit box (x right, y down).
 std::vector<std::vector<Vec>> DigitStrokes(int digit) {
   switch (digit) {
-    case 1: return {{{0.22f, 0.2f}, {0.56f, 0.0f}, {0.56f, 1.0f}}, {{0.24f, 1.0f}, {0.88f, 1.0f}}};
-    case 2: return {Join(Arc({0.5f, 0.3f}, {0.38f, 0.3f}, 165, -35), {{0.12f, 1.0f}, {0.9f, 1.0f}})};
-    case 3: return {Join(Arc({0.48f, 0.26f}, {0.36f, 0.25f}, 155, -90), Arc({0.48f, 0.73f}, {0.42f, 0.27f}, 90, -155))};
-    case 4: return {{{0.7f, 1.0f}, {0.7f, 0.0f}, {0.06f, 0.68f}, {0.94f, 0.68f}}};
-    case 5: return {Join({{0.86f, 0.0f}, {0.24f, 0.0f}, {0.17f, 0.46f}}, Arc({0.48f, 0.68f}, {0.4f, 0.32f}, 136, -150))};
-    case 6: return {Arc({0.5f, 0.69f}, {0.38f, 0.31f}, 0, 360, 40), Arc({0.7f, 0.7f}, {0.58f, 0.7f}, 180, 92)};
-    case 7: return {{{0.08f, 0.0f}, {0.92f, 0.0f}, {0.42f, 1.0f}}};
-    case 8: return {Arc({0.5f, 0.25f}, {0.3f, 0.25f}, 0, 360, 36), Arc({0.5f, 0.73f}, {0.38f, 0.27f}, 0, 360, 40)};
-    default: return {};
+    case 1:
+      return {{{0.22f, 0.2f}, {0.56f, 0.0f}, {0.56f, 1.0f}}, {{0.24f, 1.0f}, {0.88f, 1.0f}}};
+    case 2:
+      return {Join(Arc({0.5f, 0.3f}, {0.38f, 0.3f}, 165, -35), {{0.12f, 1.0f}, {0.9f, 1.0f}})};
+    case 3:
+      return {Join(Arc({0.48f, 0.26f}, {0.36f, 0.25f}, 155, -90), Arc({0.48f, 0.73f}, {0.42f, 0.27f}, 90, -155))};
+    case 4:
+      return {{{0.7f, 1.0f}, {0.7f, 0.0f}, {0.06f, 0.68f}, {0.94f, 0.68f}}};
+    case 5:
+      return {Join({{0.86f, 0.0f}, {0.24f, 0.0f}, {0.17f, 0.46f}}, Arc({0.48f, 0.68f}, {0.4f, 0.32f}, 136, -150))};
+    case 6:
+      return {Arc({0.5f, 0.69f}, {0.38f, 0.31f}, 0, 360, 40), Arc({0.7f, 0.7f}, {0.58f, 0.7f}, 180, 92)};
+    case 7:
+      return {{{0.08f, 0.0f}, {0.92f, 0.0f}, {0.42f, 1.0f}}};
+    case 8:
+      return {Arc({0.5f, 0.25f}, {0.3f, 0.25f}, 0, 360, 36), Arc({0.5f, 0.73f}, {0.38f, 0.27f}, 0, 360, 40)};
+    default:
+      return {};
   }
 }
 
 class Canvas {
-public:
+ public:
   explicit Canvas(int size) : _size(size), _pixels(static_cast<std::size_t>(size * size)) {}
 
   // Paints a shape; softness widens the edge (in picture units) for shadows and glows.
@@ -159,7 +178,8 @@ public:
     }
   }
   void Fill(const Shape& shape, Rgba colour, float softness = 0) {
-    Fill(shape, [colour](Vec) { return colour; }, softness);
+    Fill(
+        shape, [colour](Vec) { return colour; }, softness);
   }
 
   PixelImage Take() const {
@@ -175,7 +195,7 @@ public:
     return image;
   }
 
-private:
+ private:
   static void Blend(Rgba& dst, Rgba src) {
     const float a = src.a + dst.a * (1 - src.a);
     if (a <= 0) {
@@ -240,7 +260,9 @@ void DrawMine(Canvas& canvas) {
   }
   canvas.Fill(Circle({c.x, c.y + 0.025f}, 0.22f), Hex(0x1F2A4D, 0.18f), 0.03f);
   canvas.Fill(Strokes(spikes, 0.035f), Navy);
-  canvas.Fill(Circle(c, 0.2f), [c](Vec p) { return Mix(Hex(0x34406A), Navy, Length(p - Vec{c.x - 0.08f, c.y - 0.08f}) / 0.28f); });
+  canvas.Fill(Circle(c, 0.2f), [c](Vec p) {
+    return Mix(Hex(0x34406A), Navy, Length(p - Vec{c.x - 0.08f, c.y - 0.08f}) / 0.28f);
+  });
   canvas.Fill(Circle({c.x - 0.07f, c.y - 0.07f}, 0.055f), Hex(0xFFFFFF, 0.85f));
   canvas.Fill(Circle({c.x + 0.05f, c.y - 0.1f}, 0.02f), Hex(0xFFFFFF, 0.55f));
 }
@@ -326,7 +348,7 @@ PixelImage LayerPictures(const PixelImage& below, const PixelImage& above) {
 
 std::string_view CellPictureName(CellPicture picture) {
   static constexpr std::array<std::string_view, CellPictureCount> Names{
-      "cell_covered", "cell_0", "cell_1", "cell_2", "cell_3", "cell_4", "cell_5",
+      "cell_covered", "cell_0", "cell_1", "cell_2",    "cell_3",    "cell_4",     "cell_5",
       "cell_6",       "cell_7", "cell_8", "cell_mine", "cell_flag", "cell_burst",
   };
   const int index = static_cast<int>(picture);

@@ -1,11 +1,11 @@
 #pragma once
 /// The cell picture set of the Minesweeper board, drawn in code: rounded sky-blue covered tiles,
 /// cream opened tiles with numerals in the classic per-number colours, a mine, a flag and a burst.
-#include "MineSweeper/CellPicture.h"
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+#include "MineSweeper/CellPicture.h"
 
 namespace minesweeper {
 

@@ -1,8 +1,8 @@
 #include "MineSweeper/CellTextures.h"
 
-#include "MineSweeper/CellPictures.h"
-
 #include <string>
+
+#include "MineSweeper/CellPictures.h"
 
 namespace minesweeper {
 

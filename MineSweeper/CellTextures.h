@@ -1,24 +1,24 @@
 #pragma once
 /// The cell pictures as textures for the board's pieces, with the flag and the burst already laid
 /// over the cells they cover so that each piece draws one textured quad.
-#include "Engine/Render/Texture.h"
-#include "MineSweeper/CellPicture.h"
-
 #include <array>
 #include <memory>
+
+#include "Engine/Render/Texture.h"
+#include "MineSweeper/CellPicture.h"
 
 namespace minesweeper {
 
 /// One board's set of cell textures, shared by its tiles.
 class CellTextures {
-public:
+ public:
   /// Draws the set at `size` pixels a side.
   static std::shared_ptr<const CellTextures> Create(int size = 128);
 
   /// The texture of a picture; a shown flag goes over a covered cell and a shown burst over any.
   const engine::TexturePtr& For(CellPicture picture, bool flagShown, bool burstShown) const;
 
-private:
+ private:
   std::array<engine::TexturePtr, 13> _plain;
   std::array<engine::TexturePtr, 13> _flagged;
   std::array<engine::TexturePtr, 13> _burst;

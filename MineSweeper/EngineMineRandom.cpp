@@ -4,8 +4,12 @@
 
 namespace minesweeper {
 
-float EngineMineRandom::Value() { return engine::Random::Value(); }
+float EngineMineRandom::Value() {
+  return engine::Random::Value();
+}
 
-int EngineMineRandom::Range(int min, int maxExclusive) { return engine::Random::Range(min, maxExclusive); }
+int EngineMineRandom::Range(int min, int maxExclusive) {
+  return engine::Random::Range(min, maxExclusive);
+}
 
 }  // namespace minesweeper

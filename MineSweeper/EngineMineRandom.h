@@ -6,7 +6,7 @@ namespace minesweeper {
 
 /// Draws through engine::Random, so seeding the runtime repeats the board.
 class EngineMineRandom final : public IMineRandom {
-public:
+ public:
   float Value() override;
   int Range(int min, int maxExclusive) override;
 };

@@ -1,8 +1,8 @@
 #pragma once
 /// The one operation a listener of the Minesweeper event hub has.
-#include "MineSweeper/EventType.h"
-
 #include <any>
+
+#include "MineSweeper/EventType.h"
 
 namespace engine {
 class Component;
@@ -12,7 +12,7 @@ namespace minesweeper {
 
 /// A component that wants to hear about pauses, the end of the game or the explosion.
 class IGameEventListener {
-public:
+ public:
   virtual ~IGameEventListener() = default;
   /// `sender` is the component that posted (it may be null); `param` carries a bool for GAMEOVER.
   virtual void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) = 0;

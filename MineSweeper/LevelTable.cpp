@@ -9,7 +9,16 @@ namespace minesweeper {
 namespace {
 
 constexpr std::array<BoardInfo, MaxLevel> Sizes{{
-    {3, 3}, {4, 4}, {5, 5}, {5, 6}, {6, 6}, {6, 7}, {7, 7}, {7, 8}, {7, 9}, {7, 10},
+    {3, 3},
+    {4, 4},
+    {5, 5},
+    {5, 6},
+    {6, 6},
+    {6, 7},
+    {7, 7},
+    {7, 8},
+    {7, 9},
+    {7, 10},
 }};
 
 }  // namespace

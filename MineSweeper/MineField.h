@@ -1,14 +1,14 @@
 #pragma once
 /// The rules of one Minesweeper game, with no engine: the grid, mine laying, neighbour counts,
 /// touches in normal and flag mode, the flood fill, and the win or loss.
-#include "MineSweeper/CellPicture.h"
-#include "MineSweeper/LevelTable.h"
-#include "MineSweeper/MineRandom.h"
-
 #include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "MineSweeper/CellPicture.h"
+#include "MineSweeper/LevelTable.h"
+#include "MineSweeper/MineRandom.h"
 
 namespace minesweeper {
 
@@ -48,7 +48,7 @@ enum class TouchResult {
 
 /// One game's board.
 class MineField {
-public:
+ public:
   /// The chance that each cell holds a mine when the board is laid.
   static constexpr float MineChance = 0.15f;
 
@@ -84,7 +84,7 @@ public:
   /// when it has no neighbouring mine, spreads to its four orthogonal neighbours.
   void Discover(int row, int col);
 
-private:
+ private:
   MineCell& At(int row, int col);
   void PlaceMine(int row, int col);
   void CountNeighbours();

@@ -1,5 +1,9 @@
 #include "MineSweeper/MinePuzzleBoard.h"
 
+#include <cmath>
+#include <string>
+#include <utility>
+
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
@@ -14,17 +18,13 @@
 #include "MineSweeper/MineSweeperGameSettings.h"
 #include "MineSweeper/Tile.h"
 
-#include <cmath>
-#include <string>
-#include <utility>
-
 namespace minesweeper {
 
 namespace {
 
 // What every board of one running game shares: the cell pictures and the square they are drawn on.
 class BoardArt final : public engine::RuntimeService {
-public:
+ public:
   const CellTextures& Pictures() {
     if (!_pictures) _pictures = CellTextures::Create();
     return *_pictures;
@@ -41,7 +41,7 @@ public:
     return _square;
   }
 
-private:
+ private:
   std::shared_ptr<const CellTextures> _pictures;
   engine::MeshPtr _square;
 };
@@ -140,7 +140,9 @@ BoardInfo MinePuzzleBoard::DefineBoardSizeByLevel() const {
   return BoardSizeForLevel(settings ? settings->Level() : DefaultLevel);
 }
 
-void MinePuzzleBoard::Awake() { InitBoard(); }
+void MinePuzzleBoard::Awake() {
+  InitBoard();
+}
 
 void MinePuzzleBoard::InitBoard() {
   for (const engine::Ref<Tile>& tile : _tiles) {
@@ -178,9 +180,13 @@ void MinePuzzleBoard::InitBoard() {
   }
 }
 
-bool MinePuzzleBoard::CheckMine(int row, int col) const { return _field && _field->CheckMine(row, col); }
+bool MinePuzzleBoard::CheckMine(int row, int col) const {
+  return _field && _field->CheckMine(row, col);
+}
 
-int MinePuzzleBoard::AdjacentCount(int row, int col) const { return Field().Cell(row, col).adjacentMine; }
+int MinePuzzleBoard::AdjacentCount(int row, int col) const {
+  return Field().Cell(row, col).adjacentMine;
+}
 
 void MinePuzzleBoard::Discover(int row, int col) {
   if (!_field) return;
@@ -188,9 +194,13 @@ void MinePuzzleBoard::Discover(int row, int col) {
   RefreshTiles();
 }
 
-void MinePuzzleBoard::UncoverMines() { RefreshTiles(); }
+void MinePuzzleBoard::UncoverMines() {
+  RefreshTiles();
+}
 
-bool MinePuzzleBoard::IsFinished() const { return _field && _field->IsFinished(); }
+bool MinePuzzleBoard::IsFinished() const {
+  return _field && _field->IsFinished();
+}
 
 void MinePuzzleBoard::TouchTile(Tile& tile) {
   MineSweeperGameManager* manager = MineSweeperGameManager::Instance();

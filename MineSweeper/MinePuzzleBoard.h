@@ -1,20 +1,20 @@
 #pragma once
 /// The Minesweeper board in the game scene: lays its cells out as scene objects for the chosen
 /// level, lays the mines, and runs each touch through the rules, the sounds and the event hub.
-#include "Engine/Core/Component.h"
-#include "Engine/Core/Event.h"
-#include "Engine/Core/Ref.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Math.h"
-#include "MineSweeper/CellTextures.h"
-#include "MineSweeper/LevelTable.h"
-#include "MineSweeper/MineField.h"
-#include "MineSweeper/MineSound.h"
-
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Runtime.h"
+#include "MineSweeper/CellTextures.h"
+#include "MineSweeper/LevelTable.h"
+#include "MineSweeper/MineField.h"
+#include "MineSweeper/MineSound.h"
 
 namespace minesweeper {
 
@@ -22,7 +22,7 @@ class Tile;
 
 /// Built when the component wakes, so screens reading `MineCount` on their first frame see it.
 class MinePuzzleBoard final : public engine::Component {
-public:
+ public:
   /// The gap between cells.
   static constexpr float SPACE = 0.1f;
 
@@ -71,13 +71,13 @@ public:
   /// Raised for each sound effect the board wants played.
   engine::Event<MineSound>& SoundRequested() { return _soundRequested; }
 
-protected:
+ protected:
   void Awake() override;
   /// Turns presses and releases on the pieces into clicks; a pointer over an on-screen control
   /// never reaches a cell.
   void Update() override;
 
-private:
+ private:
   void RefreshTiles();
 
   int _boardWidth = 9;

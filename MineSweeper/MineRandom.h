@@ -7,7 +7,7 @@ namespace minesweeper {
 
 /// A source of the two kinds of draw mine laying needs.
 class IMineRandom {
-public:
+ public:
   virtual ~IMineRandom() = default;
   /// A uniform number in [0, 1], both ends included.
   virtual float Value() = 0;
@@ -17,12 +17,12 @@ public:
 
 /// A repeatable random source: the same seed gives the same boards on every machine.
 class SeededMineRandom final : public IMineRandom {
-public:
+ public:
   explicit SeededMineRandom(std::uint32_t seed) : _engine(seed) {}
   float Value() override;
   int Range(int min, int maxExclusive) override;
 
-private:
+ private:
   // The standard distributions differ between library vendors, so the draws are derived from the
   // raw engine output to stay the same everywhere.
   std::mt19937 _engine;

@@ -1,12 +1,11 @@
 #include "MineSweeper/MineSweeperGameManager.h"
 
+#include <typeinfo>
+#include <utility>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/RuntimeService.h"
-
-#include <typeinfo>
-
-#include <utility>
 
 namespace minesweeper {
 
@@ -14,13 +13,13 @@ namespace {
 
 // Prunes the hub once each new scene is built, when the cells of the left scene are gone.
 class ListenerPruning final : public engine::RuntimeService {
-public:
+ public:
   void Watch(MineSweeperGameManager* manager) { _manager = manager; }
   void OnSceneLoaded(engine::Scene& /*scene*/) override {
     if (_manager) _manager->RemoveRedundancies();
   }
 
-private:
+ private:
   engine::Ref<MineSweeperGameManager> _manager;
 };
 
@@ -55,7 +54,9 @@ void MineSweeperGameManager::PostNotification(EVENT_TYPE eventType, engine::Comp
   }
 }
 
-void MineSweeperGameManager::RemoveEvent(EVENT_TYPE eventType) { _listeners.erase(eventType); }
+void MineSweeperGameManager::RemoveEvent(EVENT_TYPE eventType) {
+  _listeners.erase(eventType);
+}
 
 void MineSweeperGameManager::RemoveRedundancies() {
   for (auto it = _listeners.begin(); it != _listeners.end();) {

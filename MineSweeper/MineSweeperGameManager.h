@@ -1,24 +1,24 @@
 #pragma once
 /// The Minesweeper game state that outlives the scenes (flag mode, sound, pause, game over) and
 /// the event hub through which the cells announce the end of a game to the screens.
-#include "Engine/Core/Component.h"
-#include "Engine/Core/Ref.h"
-#include "MineSweeper/EventType.h"
-#include "MineSweeper/IGameEventListener.h"
-#include "Shared/PersistentSingleton.h"
-
 #include <any>
 #include <concepts>
 #include <cstddef>
 #include <map>
 #include <vector>
 
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "MineSweeper/EventType.h"
+#include "MineSweeper/IGameEventListener.h"
+#include "Shared/PersistentSingleton.h"
+
 namespace minesweeper {
 
 /// One per process; a later copy removes itself. It listens for GAMEOVER itself.
 class MineSweeperGameManager final : public shared::PersistentSingleton<MineSweeperGameManager>,
                                      public IGameEventListener {
-public:
+ public:
   bool IsFlagMode() const { return _isFlagMode; }
   void SetFlagMode(bool on) { _isFlagMode = on; }
   bool IsSoundOn() const { return _isSoundOn; }
@@ -31,7 +31,7 @@ public:
   /// Appends a listener to that event's list, creating the list on first use. The listener is
   /// skipped once its component has been destroyed.
   template <class T>
-    requires std::derived_from<T, engine::Component> && std::derived_from<T, IGameEventListener>
+  requires std::derived_from<T, engine::Component> && std::derived_from<T, IGameEventListener>
   void AddListener(EVENT_TYPE eventType, T* listener) {
     AddListener(eventType, engine::Ref<engine::Component>(listener), static_cast<IGameEventListener*>(listener));
   }
@@ -51,10 +51,10 @@ public:
 
   void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) override;
 
-protected:
+ protected:
   void Awake() override;
 
-private:
+ private:
   struct Entry {
     engine::Ref<engine::Component> owner;
     IGameEventListener* listener = nullptr;

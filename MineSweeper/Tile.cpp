@@ -1,13 +1,13 @@
 #include "MineSweeper/Tile.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "MineSweeper/CellTextures.h"
 #include "MineSweeper/MinePuzzleBoard.h"
 #include "MineSweeper/MineSweeperGameManager.h"
-
-#include <stdexcept>
-#include <string>
 
 namespace minesweeper {
 

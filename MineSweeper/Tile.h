@@ -18,7 +18,7 @@ class MinePuzzleBoard;
 
 /// A cell piece; its state lives in the board's rules, read through the accessors.
 class Tile final : public engine::Component, public IGameEventListener, public engine::IPointerClickHandler {
-public:
+ public:
   /// The names of the children that carry the flag marker and the explosion effect.
   static constexpr const char* FlagChildName = "Flag";
   static constexpr const char* BurstChildName = "Burst";
@@ -48,11 +48,11 @@ public:
 
   void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) override;
 
-protected:
+ protected:
   void Awake() override;
   void Start() override;
 
-private:
+ private:
   friend class MinePuzzleBoard;
   void Place(MinePuzzleBoard& board, int row, int col);
   void ShowFlag(bool shown);

@@ -28,7 +28,8 @@ bool WritePng(const std::filesystem::path& file, const PixelImage& image) {
 void DrawAt(PixelImage& sheet, const PixelImage& picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
     const std::uint8_t* src = picture.At(0, y);
-    std::copy(src, src + picture.width * 4, &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left) * 4)]);
+    std::copy(src, src + picture.width * 4,
+              &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left) * 4)]);
   }
 }
 
@@ -36,11 +37,20 @@ void DrawAt(PixelImage& sheet, const PixelImage& picture, int left, int top) {
 PixelImage Sheet(int size) {
   const std::vector<std::vector<CellPicture>> cells = {
       {CellPicture::Covered},
-      {CellPicture::Number0}, {CellPicture::Number1}, {CellPicture::Number2}, {CellPicture::Number3},
-      {CellPicture::Number4}, {CellPicture::Number5}, {CellPicture::Number6}, {CellPicture::Number7},
-      {CellPicture::Number8}, {CellPicture::Mine},
-      {CellPicture::Covered, CellPicture::Flag}, {CellPicture::Mine, CellPicture::Burst},
-      {CellPicture::Flag}, {CellPicture::Burst},
+      {CellPicture::Number0},
+      {CellPicture::Number1},
+      {CellPicture::Number2},
+      {CellPicture::Number3},
+      {CellPicture::Number4},
+      {CellPicture::Number5},
+      {CellPicture::Number6},
+      {CellPicture::Number7},
+      {CellPicture::Number8},
+      {CellPicture::Mine},
+      {CellPicture::Covered, CellPicture::Flag},
+      {CellPicture::Mine, CellPicture::Burst},
+      {CellPicture::Flag},
+      {CellPicture::Burst},
   };
   const int columns = 5;
   const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
@@ -57,7 +67,8 @@ PixelImage Sheet(int size) {
     for (std::size_t p = 0; p < cell.rgba.size(); p += 4) {
       cell.rgba[p] = 0xDD, cell.rgba[p + 1] = 0xF1, cell.rgba[p + 2] = 0xFB, cell.rgba[p + 3] = 0xFF;
     }
-    for (CellPicture layer : cells[i]) cell = minesweeper::LayerPictures(cell, minesweeper::DrawCellPicture(layer, size));
+    for (CellPicture layer : cells[i])
+      cell = minesweeper::LayerPictures(cell, minesweeper::DrawCellPicture(layer, size));
     DrawAt(sheet, cell, left, top);
   }
   return sheet;

@@ -1,24 +1,23 @@
-#include "MineSweeper/MinePuzzleBoard.h"
-
-#include "Engine/Core/GameObject.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Runtime.h"
-#include "MineSweeper/MineSweeperGameManager.h"
-#include "MineSweeper/MineSweeperGameSettings.h"
-#include "MineSweeper/Tile.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Runtime.h"
+#include "MineSweeper/MinePuzzleBoard.h"
+#include "MineSweeper/MineSweeperGameManager.h"
+#include "MineSweeper/MineSweeperGameSettings.h"
+#include "MineSweeper/Tile.h"
+
 namespace minesweeper {
 namespace {
 
 // Hears the end of the game the way the game screen does.
 class EndListener final : public engine::Component, public IGameEventListener {
-public:
+ public:
   void OnEvent(EVENT_TYPE eventType, engine::Component* /*sender*/, const std::any& param) override {
     if (eventType == EVENT_TYPE::GAMEOVER) results.push_back(std::any_cast<bool>(param));
   }
@@ -31,8 +30,8 @@ struct BoardFixture : ::testing::Test {
 
   MinePuzzleBoard& MakeBoard(std::optional<MineField> field = {}) {
     engine::GameObject* object = engine::GameObject::Create("Board");
-    MinePuzzleBoard* board = field ? object->AddComponent<MinePuzzleBoard>(std::move(*field))
-                                   : object->AddComponent<MinePuzzleBoard>();
+    MinePuzzleBoard* board =
+        field ? object->AddComponent<MinePuzzleBoard>(std::move(*field)) : object->AddComponent<MinePuzzleBoard>();
     board->SoundRequested().Add([this](MineSound sound) { sounds.push_back(sound); });
     runtime.Step();  // the cells start and register for the explosion
     return *board;
@@ -70,7 +69,9 @@ struct BoardFixture : ::testing::Test {
 
 using Rows = std::vector<std::string>;
 
-MineField CornerField() { return MineField::FromRows({"....", "....", "...*", "..*."}); }
+MineField CornerField() {
+  return MineField::FromRows({"....", "....", "...*", "..*."});
+}
 
 TEST_F(BoardFixture, EveryLevelLaysItsCellsAsChildrenAroundTheBoardCentre) {
   for (int level = MinLevel; level <= MaxLevel; ++level) {
@@ -185,7 +186,8 @@ TEST_F(BoardFixture, TheLastSafeCellWinsOnceWithTheClearSound) {
   EXPECT_TRUE(screen.results.empty());
   Touch(board, 3, 3);
   EXPECT_EQ(screen.results, (std::vector<bool>{true}));
-  EXPECT_EQ(sounds, (std::vector<MineSound>{MineSound::Bingo, MineSound::Bingo, MineSound::Bingo, MineSound::GameClear}));
+  EXPECT_EQ(sounds,
+            (std::vector<MineSound>{MineSound::Bingo, MineSound::Bingo, MineSound::Bingo, MineSound::GameClear}));
   EXPECT_TRUE(MineSweeperGameManager::Instance()->IsGameOver());
   Touch(board, 2, 3);
   EXPECT_EQ(screen.results.size(), 1u);

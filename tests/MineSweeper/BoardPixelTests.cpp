@@ -1,29 +1,29 @@
-#include "MineSweeper/MinePuzzleBoard.h"
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
+#include "MineSweeper/MinePuzzleBoard.h"
 #include "MineSweeper/MineSweeperGameManager.h"
 #include "MineSweeper/Tile.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
 
 namespace minesweeper {
 namespace {
 
 // A level-ten board drawn offscreen through the real renderer.
 class BoardPixels : public ::testing::Test {
-protected:
+ protected:
   static constexpr int Width = 270;
   static constexpr int Height = 480;
 
   void SetUp() override {
-    window = engine::Window::Open({.title = "mines", .width = Width, .height = Height, .offscreen = true, .vsync = false});
+    window =
+        engine::Window::Open({.title = "mines", .width = Width, .height = Height, .offscreen = true, .vsync = false});
     runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{.screenWidth = Width, .screenHeight = Height});
     engine::Renderer::Attach(*runtime, *window).SetPresentEnabled(false);
     engine::GameObject* eye = engine::GameObject::Create("Main Camera");

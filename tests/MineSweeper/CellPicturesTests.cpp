@@ -1,15 +1,17 @@
-#include "MineSweeper/CellPictures.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <stdexcept>
 #include <string>
 
+#include "MineSweeper/CellPictures.h"
+
 namespace minesweeper {
 namespace {
 
-CellPicture PictureAt(int index) { return static_cast<CellPicture>(index); }
+CellPicture PictureAt(int index) {
+  return static_cast<CellPicture>(index);
+}
 
 TEST(CellPictures, EveryPictureIsASquareRgbaBufferOfTheAskedSize) {
   for (int size : {8, 64, 128}) {

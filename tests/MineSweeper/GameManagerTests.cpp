@@ -1,10 +1,3 @@
-#include "MineSweeper/MineSweeperGameManager.h"
-
-#include "Engine/Core/GameObject.h"
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/SceneManager.h"
-#include "MineSweeper/MineSweeperGameSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
@@ -13,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
+#include "MineSweeper/MineSweeperGameManager.h"
+#include "MineSweeper/MineSweeperGameSettings.h"
+
 namespace minesweeper {
 namespace {
 
@@ -20,7 +19,7 @@ using Log = std::vector<std::string>;
 
 // Writes "<name>:<event>:<bool param or ->" for each event it hears.
 class LoggingListener final : public engine::Component, public IGameEventListener {
-public:
+ public:
   LoggingListener(Log& log, std::string name) : _log(log), _name(std::move(name)) {}
   void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) override {
     lastSender = sender;
@@ -31,14 +30,14 @@ public:
   engine::Component* lastSender = nullptr;
   std::function<void()> onEvent;
 
-private:
+ private:
   Log& _log;
   std::string _name;
 };
 
 // Registers itself for RESUME when it starts, as a screen of a scene would.
 class SceneListener final : public engine::Component, public IGameEventListener {
-public:
+ public:
   void Start() override { MineSweeperGameManager::Instance()->AddListener(EVENT_TYPE::RESUME, this); }
   void OnEvent(EVENT_TYPE, engine::Component*, const std::any&) override { ++heard; }
   int heard = 0;
@@ -111,9 +110,8 @@ TEST_F(HubFixture, ListenersAddedDuringAPostWaitAndRemovingTheEventMidPostIsSafe
 }
 
 TEST_F(HubFixture, ASceneLoadPrunesTheListenersOfTheLeftSceneButKeepsTheManager) {
-  runtime.Scenes().Register("Test/Game", [](engine::Scene&) {
-    engine::GameObject::Create("Screen")->AddComponent<SceneListener>();
-  });
+  runtime.Scenes().Register(
+      "Test/Game", [](engine::Scene&) { engine::GameObject::Create("Screen")->AddComponent<SceneListener>(); });
   runtime.Scenes().Register("Test/Top", [](engine::Scene&) { engine::GameObject::Create("Empty"); });
   engine::SceneManager::LoadScene("Test/Game");
   runtime.Step();

@@ -1,8 +1,8 @@
-#include "MineSweeper/LevelTable.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "MineSweeper/LevelTable.h"
 
 namespace minesweeper {
 namespace {
@@ -13,7 +13,7 @@ TEST(LevelTable, EveryLevelHasItsBoardSize) {
     BoardInfo size;
   };
   const Case cases[] = {
-      {1, {3, 3}}, {2, {4, 4}}, {3, {5, 5}}, {4, {5, 6}},  {5, {6, 6}},
+      {1, {3, 3}}, {2, {4, 4}}, {3, {5, 5}}, {4, {5, 6}}, {5, {6, 6}},
       {6, {6, 7}}, {7, {7, 7}}, {8, {7, 8}}, {9, {7, 9}}, {10, {7, 10}},
   };
   for (const Case& c : cases) {

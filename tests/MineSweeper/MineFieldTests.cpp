@@ -1,5 +1,3 @@
-#include "MineSweeper/MineField.h"
-
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -8,12 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "MineSweeper/MineField.h"
+
 namespace minesweeper {
 namespace {
 
 // Hands out scripted draws and fails the test on any draw it was not given.
 class ScriptedRandom final : public IMineRandom {
-public:
+ public:
   ScriptedRandom(std::vector<float> values, std::vector<int> ranges)
       : _values(values.begin(), values.end()), _ranges(ranges.begin(), ranges.end()) {}
   float Value() override {
@@ -32,7 +32,7 @@ public:
   bool Exhausted() const { return _values.empty() && _ranges.empty(); }
   std::vector<std::pair<int, int>> rangeCalls;
 
-private:
+ private:
   std::deque<float> _values;
   std::deque<int> _ranges;
 };
@@ -271,8 +271,8 @@ TEST(MineFieldEnd, AfterALossEveryMineShowsAndEveryTouchIsIgnored) {
       "..*.",
       "...*",
   });
-  ASSERT_EQ(field.Touch(0, 0, true), TouchResult::FlagToggled);   // a right flag
-  ASSERT_EQ(field.Touch(0, 3, true), TouchResult::FlagToggled);   // a wrong flag
+  ASSERT_EQ(field.Touch(0, 0, true), TouchResult::FlagToggled);  // a right flag
+  ASSERT_EQ(field.Touch(0, 3, true), TouchResult::FlagToggled);  // a wrong flag
   ASSERT_EQ(field.Touch(1, 1, false), TouchResult::Opened);
   ASSERT_EQ(field.Touch(3, 3, false), TouchResult::Lost);
   // Mines show the mine picture with flags hidden; the wrong flag stays.

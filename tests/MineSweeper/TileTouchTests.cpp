@@ -1,4 +1,4 @@
-#include "MineSweeper/MinePuzzleBoard.h"
+#include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -8,10 +8,9 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "MineSweeper/MinePuzzleBoard.h"
 #include "MineSweeper/MineSweeperGameManager.h"
 #include "MineSweeper/Tile.h"
-
-#include <gtest/gtest.h>
 
 namespace minesweeper {
 namespace {
