@@ -47,11 +47,12 @@ constexpr bool ConstructibleWith(std::index_sequence<I...>) {
   return std::is_constructible_v<T, decltype((void)I, AnyDependency<T>{})...>;
 }
 
-/// The largest number of injected constructor parameters T accepts, or -1. An aggregate (a plain
-/// record) is value-initialised: its fields are not dependencies.
+/// How many constructor parameters to resolve for T: none when T can be built without any (an
+/// aggregate's fields, or parameters with defaults, are not dependencies), else the largest
+/// number of references a constructor takes; -1 when no constructor fits.
 template <class T, std::size_t N = 8>
 constexpr int InjectableArity() {
-  if constexpr (std::is_aggregate_v<T>) {
+  if constexpr (std::is_aggregate_v<T> || std::is_default_constructible_v<T>) {
     return 0;
   } else if constexpr (ConstructibleWith<T>(std::make_index_sequence<N>{})) {
     return static_cast<int>(N);

@@ -1,0 +1,31 @@
+#include "Larkmoor/Title/TitleScene.h"
+
+#include "Larkmoor/Common/MasterData/MasterDataLoader.h"
+#include "Larkmoor/InGame/Appearance/CharacterLoader.h"
+#include "Larkmoor/Share/PlayerDataLoader.h"
+#include "Larkmoor/Share/SaveDataInitializer.h"
+
+namespace larkmoor {
+
+void TitleScene::Construct(SaveDataInitializer& saveDataInitializer, MasterDataLoader& masterDataLoader,
+                           PlayerDataLoader& playerDataLoader, CharacterLoader& characterLoader) {
+  _saveDataInitializer = &saveDataInitializer;
+  _masterDataLoader = &masterDataLoader;
+  _playerDataLoader = &playerDataLoader;
+  _characterLoader = &characterLoader;
+}
+
+void TitleScene::Initialize() {
+  if (!_saveDataInitializer) return;
+  _saveDataInitializer->CreateInitialData();
+  LoadData();
+}
+
+void TitleScene::LoadData() {
+  _masterDataLoader->Load();
+  _playerDataLoader->Load();
+  _characterLoader->LoadLastSelectedCharacterFromShop();
+  _characterLoader->LoadLastSelectedCharacterFromShop();
+}
+
+}  // namespace larkmoor
