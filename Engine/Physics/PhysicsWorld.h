@@ -1,0 +1,81 @@
+#pragma once
+/// The physics of one runtime: the collision world of its enabled colliders, synced from their
+/// transforms before each step, and the trigger and contact messages. Reach it through
+/// Runtime::GetService<PhysicsWorld>() or the Physics facade.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "Engine/Core/RuntimeService.h"
+#include "Engine/Physics/CharacterMotor.h"
+#include "Engine/Physics/CollisionWorld.h"
+#include "Engine/Physics/OverlapTracker.h"
+#include "Engine/Physics/RaycastHit.h"
+
+namespace engine {
+
+class Collider;
+class CharacterController;
+class Scene;
+
+/// Whether a query sees trigger colliders; UseGlobal follows QueriesHitTriggers().
+enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
+
+class PhysicsWorld : public RuntimeService {
+ public:
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+
+  /// Moves every collider's body to its transform.
+  void SyncTransforms();
+  /// One step: sync, then trigger Enter/Stay/Exit and the end of solid contacts.
+  void Step();
+
+  bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+               std::uint32_t layerMask, QueryTriggerInteraction triggers);
+  bool QueriesHitTriggers() const { return _queriesHitTriggers; }
+  void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {
+    _world.IgnoreLayerCollision(layerA, layerB, ignore);
+  }
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const { return !_world.LayersCollide(layerA, layerB); }
+
+  /// Enabled colliders, in the order they joined.
+  const std::vector<Collider*>& Colliders() const { return _colliders; }
+  Collider* ColliderOf(BodyId body) const;
+  CollisionWorld& World() { return _world; }
+
+  // RuntimeService
+  void OnPhysicsStep(float deltaTime) override;
+  void OnSceneUnloading(Scene& scene) override;
+
+ private:
+  friend class Collider;
+  friend class CharacterController;
+  friend class Rigidbody;
+
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Sync(Collider& collider);
+  BodyOptions OptionsFor(const Collider& collider) const;
+  void MarkAttachmentsDirty() { _attachmentsDirty = true; }
+  /// Called by CharacterController::Move for each solid collider met.
+  void ReportControllerHit(CharacterController& controller, const MotorHit& hit);
+  void DeliverTrigger(int kind, Collider& self, Collider& other);
+  void EndContacts(BodyId body);
+
+  CollisionWorld _world;
+  OverlapTracker _triggers;
+  OverlapEvents _events;
+  std::vector<BodyPair> _overlaps;
+  std::vector<Collider*> _colliders;
+  std::vector<Collider*> _bodies;  // by BodyId
+  // Solid contacts of controllers: touching as of the last step, and met since.
+  std::vector<BodyPair> _touching;
+  std::vector<BodyPair> _touchedSinceStep;
+  Scene* _unloading = nullptr;
+  bool _queriesHitTriggers = true;
+  bool _attachmentsDirty = false;
+};
+
+}  // namespace engine
