@@ -4,8 +4,7 @@
 
 namespace engine {
 
-AudioClip::AudioClip(std::string name, int frequency, int channels,
-                     std::vector<std::int16_t> samples)
+AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<std::int16_t> samples)
     : _name(std::move(name)), _frequency(frequency), _channels(channels), _samples(std::move(samples)) {
   if (frequency <= 0) throw std::invalid_argument("AudioClip frequency must be positive");
   if (channels <= 0) throw std::invalid_argument("AudioClip needs at least one channel");

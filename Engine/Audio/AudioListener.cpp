@@ -4,14 +4,24 @@
 
 namespace engine {
 
-float AudioListener::Volume() { return AudioSystem::Current().ListenerVolume(); }
+float AudioListener::Volume() {
+  return AudioSystem::Current().ListenerVolume();
+}
 
-void AudioListener::SetVolume(float volume) { AudioSystem::Current().SetListenerVolume(volume); }
+void AudioListener::SetVolume(float volume) {
+  AudioSystem::Current().SetListenerVolume(volume);
+}
 
-bool AudioListener::Pause() { return AudioSystem::Current().Paused(); }
+bool AudioListener::Pause() {
+  return AudioSystem::Current().Paused();
+}
 
-void AudioListener::SetPause(bool paused) { AudioSystem::Current().SetPaused(paused); }
+void AudioListener::SetPause(bool paused) {
+  AudioSystem::Current().SetPaused(paused);
+}
 
-void AudioListener::OnApplicationPause(bool paused) { AudioSystem::Current().SetPaused(paused); }
+void AudioListener::OnApplicationPause(bool paused) {
+  AudioSystem::Current().SetPaused(paused);
+}
 
 }  // namespace engine

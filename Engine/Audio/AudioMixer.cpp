@@ -18,7 +18,9 @@ std::shared_ptr<AudioMixerGroup> AudioMixer::Share(AudioMixerGroup* group) {
   return group ? std::shared_ptr<AudioMixerGroup>(shared_from_this(), group) : nullptr;
 }
 
-std::shared_ptr<AudioMixerGroup> AudioMixer::Master() { return Share(_groups.front().get()); }
+std::shared_ptr<AudioMixerGroup> AudioMixer::Master() {
+  return Share(_groups.front().get());
+}
 
 std::shared_ptr<AudioMixerGroup> AudioMixer::AddGroup(const std::string& name, AudioMixerGroup* parent) {
   if (name.empty()) throw std::invalid_argument("mixer group name is empty");
@@ -54,7 +56,9 @@ void AudioMixer::ExposeVolume(const std::string& parameter, AudioMixerGroup& gro
   }
 }
 
-bool AudioMixer::HasParameter(std::string_view parameter) const { return _parameters.contains(parameter); }
+bool AudioMixer::HasParameter(std::string_view parameter) const {
+  return _parameters.contains(parameter);
+}
 
 bool AudioMixer::SetFloat(std::string_view parameter, float decibels) {
   auto it = _parameters.find(parameter);
@@ -76,6 +80,8 @@ std::optional<float> AudioMixer::GetFloat(std::string_view parameter) const {
   return decibels;
 }
 
-bool AudioMixer::ClearFloat(std::string_view parameter) { return SetFloat(parameter, 0.0f); }
+bool AudioMixer::ClearFloat(std::string_view parameter) {
+  return SetFloat(parameter, 0.0f);
+}
 
 }  // namespace engine

@@ -26,9 +26,13 @@ void AudioSource::Awake() {
   if (_playOnAwake && _clip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+  Stop();
+}
 
-void AudioSource::OnDestroy() { StopAll(); }
+void AudioSource::OnDestroy() {
+  StopAll();
+}
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == _clip) return;
@@ -62,8 +66,8 @@ float AudioSource::Time() const {
 void AudioSource::SetTime(float seconds) {
   float length = _clip ? _clip->Length() : 0.0f;
   float at = std::clamp(seconds, 0.0f, length);
-  bool sounding = _voice && _system && _system->Backend().IsPlaying(_voice) &&
-                  _mainStartsAt <= engine::Time::ElapsedTime();
+  bool sounding =
+      _voice && _system && _system->Backend().IsPlaying(_voice) && _mainStartsAt <= engine::Time::ElapsedTime();
   if (sounding) {
     StartMain(0.0, at);
   } else {
@@ -71,9 +75,13 @@ void AudioSource::SetTime(float seconds) {
   }
 }
 
-void AudioSource::Play() { StartMain(0.0, _time); }
+void AudioSource::Play() {
+  StartMain(0.0, _time);
+}
 
-void AudioSource::PlayDelayed(float delaySeconds) { StartMain(std::max(0.0f, delaySeconds), _time); }
+void AudioSource::PlayDelayed(float delaySeconds) {
+  StartMain(std::max(0.0f, delaySeconds), _time);
+}
 
 void AudioSource::StartMain(double delay, double startTime) {
   if (!_clip) return;

@@ -24,7 +24,9 @@ AudioSystem::~AudioSystem() {
   }
 }
 
-AudioSystem& AudioSystem::Current() { return Runtime::Current().GetService<AudioSystem>(); }
+AudioSystem& AudioSystem::Current() {
+  return Runtime::Current().GetService<AudioSystem>();
+}
 
 bool AudioSystem::OpenDevice() {
   auto device = SdlMixerBackend::TryOpen();
@@ -49,16 +51,22 @@ void AudioSystem::SetPaused(bool paused) {
   _backend->SetPaused(paused);
 }
 
-void AudioSystem::OnInput() { _backend->Advance(_runtime->DeltaTime()); }
+void AudioSystem::OnInput() {
+  _backend->Advance(_runtime->DeltaTime());
+}
 
 void AudioSystem::OnPresent() {
   // Mixer levels may have moved during the frame (volume sliders).
   for (AudioSource* source : _sources) source->RefreshGains();
 }
 
-void AudioSystem::Register(AudioSource& source) { _sources.push_back(&source); }
+void AudioSystem::Register(AudioSource& source) {
+  _sources.push_back(&source);
+}
 
-void AudioSystem::Unregister(AudioSource& source) { std::erase(_sources, &source); }
+void AudioSystem::Unregister(AudioSource& source) {
+  std::erase(_sources, &source);
+}
 
 void RegisterAudioClipLoader(ResourceRegistry& registry) {
   registry.RegisterLoader<AudioClip>([&registry](const std::string& path) -> std::shared_ptr<AudioClip> {

@@ -16,7 +16,9 @@ AudioVoiceId NullAudioBackend::Start(const AudioVoiceStart& start) {
   return id;
 }
 
-void NullAudioBackend::Stop(AudioVoiceId voice) { _voices.erase(voice); }
+void NullAudioBackend::Stop(AudioVoiceId voice) {
+  _voices.erase(voice);
+}
 
 void NullAudioBackend::SetGain(AudioVoiceId voice, float gain) {
   if (auto it = _voices.find(voice); it != _voices.end()) it->second.gain = gain;
@@ -64,4 +66,3 @@ void NullAudioBackend::Advance(double seconds) {
 }
 
 }  // namespace engine
-

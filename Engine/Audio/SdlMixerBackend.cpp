@@ -58,9 +58,10 @@ const SdlMixerBackend::Converted& SdlMixerBackend::Convert(const std::shared_ptr
   auto data = clip->Data();
   std::size_t sourceBytes = data.size() * sizeof(std::int16_t);
   SDL_AudioCVT cvt;
-  int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(),
-                                _format, static_cast<Uint8>(_channels), _frequency);
-  if (built < 0) throw std::runtime_error(std::string("Audio: cannot convert clip ") + clip->Name() + ": " + SDL_GetError());
+  int built = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip->Channels()), clip->Frequency(), _format,
+                                static_cast<Uint8>(_channels), _frequency);
+  if (built < 0)
+    throw std::runtime_error(std::string("Audio: cannot convert clip ") + clip->Name() + ": " + SDL_GetError());
   converted.bytes.resize(sourceBytes * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
   if (sourceBytes > 0) std::memcpy(converted.bytes.data(), data.data(), sourceBytes);
   if (built > 0 && sourceBytes > 0) {
@@ -81,14 +82,15 @@ AudioVoiceId SdlMixerBackend::Start(const AudioVoiceStart& start) {
   if (!start.clip) throw std::invalid_argument("SdlMixerBackend::Start without a clip");
   const Converted& converted = Convert(start.clip);
   std::size_t frames = converted.bytes.size() / static_cast<std::size_t>(converted.bytesPerFrame);
-  auto offset = static_cast<std::size_t>(std::clamp(std::llround(start.startTime * _frequency), 0LL,
-                                                    static_cast<long long>(frames)));
+  auto offset = static_cast<std::size_t>(
+      std::clamp(std::llround(start.startTime * _frequency), 0LL, static_cast<long long>(frames)));
 
   Voice voice;
   voice.start = start;
   voice.chunk = std::make_unique<Mix_Chunk>();
   voice.chunk->allocated = 0;
-  voice.chunk->abuf = const_cast<Uint8*>(converted.bytes.data()) + offset * static_cast<std::size_t>(converted.bytesPerFrame);
+  voice.chunk->abuf =
+      const_cast<Uint8*>(converted.bytes.data()) + offset * static_cast<std::size_t>(converted.bytesPerFrame);
   voice.chunk->alen = static_cast<Uint32>((frames - offset) * static_cast<std::size_t>(converted.bytesPerFrame));
   voice.chunk->volume = MIX_MAX_VOLUME;
   voice.beginsAt = _now + std::max(0.0, start.delay);

@@ -39,8 +39,8 @@ class SdlMixerBackend final : public AudioBackend {
   struct Voice {
     AudioVoiceStart start;
     std::unique_ptr<Mix_Chunk> chunk;  // points into a Converted buffer; never freed by SDL
-    int channel = -1;      // -1 while the delay runs
-    double beginsAt = 0.0;  // engine time at which the delay has run out
+    int channel = -1;                  // -1 while the delay runs
+    double beginsAt = 0.0;             // engine time at which the delay has run out
     bool begun = false;
   };
 

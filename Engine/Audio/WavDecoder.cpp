@@ -59,7 +59,8 @@ Format ReadFormat(std::span<const std::byte> chunk) {
                                              format.bitsPerSample == 24 || format.bitsPerSample == 32);
   bool floatBits = format.tag == FormatFloat && format.bitsPerSample == 32;
   if (!pcmBits && !floatBits) {
-    throw std::invalid_argument("WAV sample size of " + std::to_string(format.bitsPerSample) + " bits is not supported");
+    throw std::invalid_argument("WAV sample size of " + std::to_string(format.bitsPerSample) +
+                                " bits is not supported");
   }
   int bytesPerFrame = format.bitsPerSample / 8 * format.channels;
   if (format.blockAlign < bytesPerFrame) format.blockAlign = bytesPerFrame;
@@ -86,7 +87,7 @@ std::int16_t ReadSample(std::span<const std::byte> data, std::size_t at, const F
       if (format.tag == FormatPcm) return static_cast<std::int16_t>(raw >> 16);
       float value;
       std::memcpy(&value, &raw, sizeof value);
-      return std::isfinite(value) ? ToInt16(value) : 0;
+      return std::isfinite(value) ? ToInt16(value) : std::int16_t{0};
     }
   }
 }

@@ -15,7 +15,9 @@ namespace {
 
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
-double Hz(const char* note) { return MidiToHz(NoteNumber(note)); }
+double Hz(const char* note) {
+  return MidiToHz(NoteNumber(note));
+}
 
 // Mixes one note in at `seconds`.
 void Note(Signal& out, Instrument instrument, const char* note, double at, double gate, float gain) {
@@ -261,7 +263,8 @@ Signal DragonRoar() {
     for (int n = 1; n <= 25; ++n) saw += std::sin(n * phase) / n;
     double rasp = 0.75 + 0.25 * std::sin(TwoPi * 23.0 * t);
     double level = std::min(1.0, t / 0.25) * (t < 1.1 ? 1.0 : std::exp(-(t - 1.1) / 0.2));
-    double voiced = formantLow.Process(static_cast<float>(saw)) * 1.2 + formantHigh.Process(static_cast<float>(saw)) * 0.6;
+    double voiced =
+        formantLow.Process(static_cast<float>(saw)) * 1.2 + formantHigh.Process(static_cast<float>(saw)) * 0.6;
     out[i] = static_cast<float>(level * rasp * (voiced + 0.15 * saw + 0.08 * noise.Next()));
   }
   LowPass(out, 2200.0);

@@ -23,7 +23,7 @@ Signal PuzzleComplete();   // bright chimes
 
 // Minesweeper.
 Signal Click();
-Signal Bingo();      // a cell opens
+Signal Bingo();  // a cell opens
 Signal GameClear();
 Signal GameOver();
 

@@ -46,8 +46,8 @@ Signal Additive(double frequency, double gate, int sampleRate, std::span<const P
 }
 
 Signal Bell(double frequency, double gate, int sampleRate) {
-  static constexpr Partial Partials[] = {
-      {1.0, 1.0, 1.4}, {2.0, 0.35, 0.9}, {2.76, 0.32, 0.7}, {4.07, 0.16, 0.45}, {5.40, 0.09, 0.3}, {6.8, 0.04, 0.2}};
+  static constexpr Partial Partials[] = {{1.0, 1.0, 1.4},    {2.0, 0.35, 0.9},  {2.76, 0.32, 0.7},
+                                         {4.07, 0.16, 0.45}, {5.40, 0.09, 0.3}, {6.8, 0.04, 0.2}};
   return Additive(frequency, gate, sampleRate, Partials, {0.002, 0.05, 1.0, 0.6});
 }
 
@@ -107,7 +107,9 @@ Signal Pluck(double frequency, double gate, int sampleRate) {
 
 }  // namespace
 
-double MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double MidiToHz(double midi) {
+  return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 Signal PlayNote(Instrument instrument, double frequency, double gate, int sampleRate) {
   switch (instrument) {

@@ -8,13 +8,13 @@
 namespace soundsynth {
 
 enum class Instrument : std::uint8_t {
-  Bell = 0,      // glassy inharmonic chime
-  EPiano = 1,    // soft electric piano, the music's chords and arpeggios
-  Marimba = 2,   // wooden bar: short, round
-  Pad = 3,       // slow warm chord bed
-  Bass = 4,      // plucked round bass
-  Flute = 5,     // breathy lead with late vibrato
-  Pluck = 6,     // short harp-like pluck
+  Bell = 0,     // glassy inharmonic chime
+  EPiano = 1,   // soft electric piano, the music's chords and arpeggios
+  Marimba = 2,  // wooden bar: short, round
+  Pad = 3,      // slow warm chord bed
+  Bass = 4,     // plucked round bass
+  Flute = 5,    // breathy lead with late vibrato
+  Pluck = 6,    // short harp-like pluck
 };
 
 /// One note held for `gate` seconds; the returned signal also holds its release tail.

@@ -85,6 +85,7 @@ void Score::AddArpeggio(Instrument instrument, const std::vector<std::string>& c
   for (std::size_t i = 0; i < chords.size(); ++i) {
     std::vector<int> tones = ChordTones(chords[i]);
     std::vector<int> pattern;
+    pattern.reserve(tones.size() * 2);
     for (int tone : tones) pattern.push_back(tone + 12);
     pattern.push_back(tones.front() + 24);
     for (std::size_t k = tones.size() - 1; k > 0; --k) pattern.push_back(tones[k] + 12);

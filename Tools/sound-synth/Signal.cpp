@@ -39,7 +39,8 @@ void Signal::FadeEdges(double inSeconds, double outSeconds) {
   std::size_t in = std::min(SampleAt(inSeconds), _samples.size());
   std::size_t out = std::min(SampleAt(outSeconds), _samples.size());
   for (std::size_t i = 0; i < in; ++i) _samples[i] *= static_cast<float>(i) / static_cast<float>(in);
-  for (std::size_t i = 0; i < out; ++i) _samples[_samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
+  for (std::size_t i = 0; i < out; ++i)
+    _samples[_samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 Signal Signal::Slice(std::size_t begin, std::size_t count) const {

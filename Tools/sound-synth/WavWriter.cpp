@@ -19,7 +19,9 @@ void PutU16(std::vector<char>& out, std::uint16_t value) {
   out.push_back(static_cast<char>(value >> 8));
 }
 
-void PutTag(std::vector<char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<char>& out, const char* tag) {
+  out.insert(out.end(), tag, tag + 4);
+}
 
 }  // namespace
 

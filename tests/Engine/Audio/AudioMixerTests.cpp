@@ -1,9 +1,8 @@
-#include "Engine/Audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/Decibels.h"
 
 namespace engine {
@@ -16,9 +15,8 @@ struct DecibelCase {
 
 TEST(DecibelsTests, MapToAmplitudeGain) {
   const DecibelCase cases[] = {
-      {0.0f, 1.0f},       {-20.0f, 0.1f},   {-40.0f, 0.01f},      {-60.0f, 0.001f},
-      {-6.0206f, 0.5f},   {6.0206f, 2.0f},  {20.0f, 10.0f},       {-79.9f, 1.0116e-4f},
-      {-80.0f, 0.0f},     {-80.01f, 0.0f},  {-144.0f, 0.0f},      {-INFINITY, 0.0f},
+      {0.0f, 1.0f},   {-20.0f, 0.1f},       {-40.0f, 0.01f}, {-60.0f, 0.001f}, {-6.0206f, 0.5f}, {6.0206f, 2.0f},
+      {20.0f, 10.0f}, {-79.9f, 1.0116e-4f}, {-80.0f, 0.0f},  {-80.01f, 0.0f},  {-144.0f, 0.0f},  {-INFINITY, 0.0f},
   };
   for (const auto& c : cases) {
     float gain = audio::DecibelsToGain(c.decibels);

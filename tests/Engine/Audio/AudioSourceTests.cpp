@@ -1,5 +1,3 @@
-#include "Engine/Audio/AudioSource.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/Debug.h"

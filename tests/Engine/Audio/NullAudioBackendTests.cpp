@@ -1,10 +1,10 @@
-#include "Engine/Audio/NullAudioBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "Engine/Audio/NullAudioBackend.h"
 
 namespace engine {
 namespace {
@@ -36,9 +36,9 @@ struct OneShotCase {
 
 TEST(NullAudioBackendTests, OneShotPlaysUntilItsLengthHasPassed) {
   const OneShotCase cases[] = {
-      {1.0, 44100, 1, 30}, {1.0, 22050, 2, 30}, {0.5, 48000, 2, 15}, {2.0, 11025, 1, 60},
-      {0.12, 44100, 1, 4},  // 3.6 frames: still playing after three
-      {0.1, 44100, 1, 3},   {1.0 / 30.0, 44100, 1, 1},
+      {1.0, 44100, 1, 30}, {1.0, 22050, 2, 30},       {0.5, 48000, 2, 15},
+      {2.0, 11025, 1, 60}, {0.12, 44100, 1, 4},  // 3.6 frames: still playing after three
+      {0.1, 44100, 1, 3},  {1.0 / 30.0, 44100, 1, 1},
   };
   for (const auto& c : cases) {
     NullAudioBackend backend;

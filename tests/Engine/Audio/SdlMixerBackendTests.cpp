@@ -1,12 +1,12 @@
 // Runs against SDL's "dummy" sound driver (set for every test program), which consumes sound
 // at real speed without a device; only engine-time behaviour is checked here.
-#include "Engine/Audio/SdlMixerBackend.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <vector>
+
+#include "Engine/Audio/SdlMixerBackend.h"
 
 namespace engine {
 namespace {
@@ -15,7 +15,8 @@ std::shared_ptr<const AudioClip> Tone(double seconds, int frequency, int channel
   auto frames = static_cast<std::size_t>(std::llround(seconds * frequency));
   std::vector<std::int16_t> samples;
   for (std::size_t i = 0; i < frames; ++i) {
-    auto value = static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / frequency));
+    auto value =
+        static_cast<std::int16_t>(8000.0 * std::sin(2.0 * 3.14159265 * 440.0 * static_cast<double>(i) / frequency));
     for (int c = 0; c < channels; ++c) samples.push_back(value);
   }
   return std::make_shared<AudioClip>("tone", frequency, channels, std::move(samples));
@@ -32,7 +33,7 @@ class SdlMixerBackendTests : public ::testing::Test {
 
 TEST_F(SdlMixerBackendTests, LoopingVoicesOfAnyFormatPlayUntilStopped) {
   std::vector<AudioVoiceId> voices;
-  for (auto clip : {Tone(0.5, 22050, 1), Tone(0.5, 44100, 2), Tone(0.5, 48000, 1)}) {
+  for (const auto& clip : {Tone(0.5, 22050, 1), Tone(0.5, 44100, 2), Tone(0.5, 48000, 1)}) {
     voices.push_back(backend->Start({clip, true}));
   }
   for (AudioVoiceId voice : voices) EXPECT_TRUE(backend->IsPlaying(voice));
@@ -64,6 +65,7 @@ TEST_F(SdlMixerBackendTests, DelayIsCountedInEngineTime) {
 TEST_F(SdlMixerBackendTests, ManyVoicesAtOnceGrowTheChannelPool) {
   auto clip = Tone(1.0, 44100, 1);
   std::vector<AudioVoiceId> voices;
+  voices.reserve(40);
   for (int i = 0; i < 40; ++i) voices.push_back(backend->Start({clip, true, 0.0, 0.0, 0.1f}));
   for (AudioVoiceId voice : voices) EXPECT_TRUE(backend->IsPlaying(voice));
 }

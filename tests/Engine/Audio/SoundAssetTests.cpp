@@ -21,14 +21,14 @@ struct Expected {
 };
 
 const Expected Clips[] = {
-    {"se_tap_start", Kind::Effect},     {"cursor1", Kind::Effect},         {"cancel2", Kind::Effect},
-    {"decision29", Kind::Effect},       {"se_put_koma", Kind::Effect},     {"se_result", Kind::Jingle},
-    {"bgm_game", Kind::Loop},           {"bgm_title", Kind::Loop},         {"bgm_result", Kind::Loop},
-    {"number-placed", Kind::Effect},    {"number-incorrect", Kind::Effect}, {"erased", Kind::Effect},
-    {"hint-placed", Kind::Effect},      {"puzzle-complete", Kind::Jingle}, {"click", Kind::Effect},
-    {"bingo", Kind::Effect},            {"game_clear", Kind::Jingle},      {"game_over", Kind::Jingle},
-    {"bgm_town", Kind::Loop},           {"bgm_otherworld", Kind::Loop},    {"se_coin", Kind::Effect},
-    {"se_warp", Kind::Effect},          {"se_punch", Kind::Effect},        {"se_footstep", Kind::Effect},
+    {"se_tap_start", Kind::Effect},   {"cursor1", Kind::Effect},          {"cancel2", Kind::Effect},
+    {"decision29", Kind::Effect},     {"se_put_koma", Kind::Effect},      {"se_result", Kind::Jingle},
+    {"bgm_game", Kind::Loop},         {"bgm_title", Kind::Loop},          {"bgm_result", Kind::Loop},
+    {"number-placed", Kind::Effect},  {"number-incorrect", Kind::Effect}, {"erased", Kind::Effect},
+    {"hint-placed", Kind::Effect},    {"puzzle-complete", Kind::Jingle},  {"click", Kind::Effect},
+    {"bingo", Kind::Effect},          {"game_clear", Kind::Jingle},       {"game_over", Kind::Jingle},
+    {"bgm_town", Kind::Loop},         {"bgm_otherworld", Kind::Loop},     {"se_coin", Kind::Effect},
+    {"se_warp", Kind::Effect},        {"se_punch", Kind::Effect},         {"se_footstep", Kind::Effect},
     {"se_dragon_roar", Kind::Effect},
 };
 
@@ -87,7 +87,8 @@ TEST(SoundAssetTests, MusicLoopsJoinWithoutAJump) {
     int channels = clip->Channels();
     // From the last frame back to the first should be no bigger a step than the music takes anyway.
     for (int channel = 0; channel < channels; ++channel) {
-      int wrap = std::abs(data[static_cast<std::size_t>(channel)] - data[data.size() - static_cast<std::size_t>(channels - channel)]);
+      int wrap = std::abs(data[static_cast<std::size_t>(channel)] -
+                          data[data.size() - static_cast<std::size_t>(channels - channel)]);
       EXPECT_LE(wrap, LargestStep(*clip) / 2);
     }
   }

@@ -1,11 +1,11 @@
-#include "Engine/Audio/WavDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include "Engine/Audio/WavDecoder.h"
 
 namespace engine::audio {
 namespace {
