@@ -161,6 +161,13 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
     c.square = sq;
     c.own = opp & ~flips;
     c.opp = own | flips | Bit(sq);
+    // A child already known to be bad enough for the opponent cuts this node at once.
+    if (entry != nullptr && empties - 1 >= TableEmpties) {
+      const Entry* known = Probe(c.own, c.opp);
+      if (known->generation == _generation && known->own == c.own && known->opp == c.opp && -known->upper >= beta) {
+        return -known->upper;
+      }
+    }
     const Bits replies = bits::Moves(c.own, c.opp, _cells);
     const Bits frontier = bits::Around(c.opp) & _cells & ~(c.own | c.opp);
     c.key = (bits::Count(replies) + bits::Count(replies & _corners)) * 16 + bits::Count(frontier) * 2 -
