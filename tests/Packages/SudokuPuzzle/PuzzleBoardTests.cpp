@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "Engine/Core/Errors.h"
@@ -206,6 +207,43 @@ TEST_F(PuzzleBoardTests, ControlsActOnTheSelectedCellInTheirMode) {
   board.UndoButtonPressed();
   EXPECT_EQ(puzzle->placedNumbers[Cell3], 0);
   EXPECT_EQ(puzzle->notes[Cell3], 1 << 6);
+}
+
+TEST_F(PuzzleBoardTests, EachUndoReturnsExactlyToTheStateBeforeTheAction) {
+  // Random play over the first rows, where notes and numbers of peers meet often.
+  std::mt19937 random(12345);
+  for (const bool removeFromNotes : {true, false}) {
+    SetUp();
+    board.SetSettings({.removeNumbersFromNotes = removeFromNotes});
+    std::vector<PuzzleData> before;
+    for (int step = 0; step < 600; ++step) {
+      const int cell = static_cast<int>(random() % 27);
+      const int number = static_cast<int>(random() % 9) + 1;
+      PuzzleData snapshot = *puzzle;
+      bool changed = false;
+      switch (random() % 4) {
+        case 0:
+          changed = board.PlaceNumber(cell, number);
+          break;
+        case 1:
+          changed = board.Erase(cell);
+          break;
+        default:
+          changed = board.ToggleNote(cell, number);
+          break;
+      }
+      if (changed) before.push_back(std::move(snapshot));
+      if (board.IsSolved()) break;
+    }
+    ASSERT_GT(before.size(), 200u);
+    while (!before.empty()) {
+      ASSERT_TRUE(board.Undo());
+      ASSERT_EQ(*puzzle, before.back()) << "undo " << before.size() << ", remove " << removeFromNotes;
+      before.pop_back();
+    }
+    EXPECT_FALSE(board.Undo());
+    EXPECT_EQ(*puzzle, PuzzleData("easy", testing::Classic()));
+  }
 }
 
 }  // namespace
