@@ -119,7 +119,7 @@ TEST_P(ThinkAgreesWithThePlainPlayer, AtEveryLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AIDifferentialTests, ThinkAgreesWithThePlainPlayer,
+INSTANTIATE_TEST_SUITE_P(ReversiAIDifferentialTests, ThinkAgreesWithThePlainPlayer,
                          ::testing::Values(Band{8, 10, 56, 40}, Band{8, 1, 7, 60}, Band{8, 8, 9, 5}, Band{6, 15, 32, 40},
                                            Band{6, 1, 9, 50}, Band{6, 10, 11, 1}, Band{4, 1, 10, 60},
                                            Band{4, 11, 12, 3}),
@@ -138,7 +138,7 @@ TEST_P(ValuesAgreeWithThePlainSearch, HeuristicAndExact) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AIDifferentialTests, ValuesAgreeWithThePlainSearch,
+INSTANTIATE_TEST_SUITE_P(ReversiAIDifferentialTests, ValuesAgreeWithThePlainSearch,
                          ::testing::Values(Band{8, 1, 56, 40}, Band{6, 1, 32, 40}, Band{4, 1, 12, 40}), BandName);
 
 }  // namespace

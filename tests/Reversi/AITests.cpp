@@ -14,12 +14,12 @@ namespace {
 using testing::Drawn;
 
 // Restores the shared level so that tests do not leak it into each other.
-class AITests : public ::testing::Test {
+class ReversiAITests : public ::testing::Test {
  protected:
   void TearDown() override { AI::SetLevel(1); }
 };
 
-TEST_F(AITests, LevelTablesFollowTheLevel) {
+TEST_F(ReversiAITests, LevelTablesFollowTheLevel) {
   EXPECT_EQ(AI::Level(), 1);
   const int recursion[] = {3, 0, 0, 1, 1, 2, 2, 2, 3, 3, 3};
   const double threshold[] = {0.85, 0.95, 0.95, 0.94, 0.94, 0.93, 0.93, 0.92, 0.92, 0.91, 0.91,
@@ -34,7 +34,7 @@ TEST_F(AITests, LevelTablesFollowTheLevel) {
   EXPECT_DOUBLE_EQ(AI::GetSearchDefinitiveThreshold8(), 0.85);
 }
 
-TEST_F(AITests, EveryLevelOpensWithTheFirstOfFourEqualMoves) {
+TEST_F(ReversiAITests, EveryLevelOpensWithTheFirstOfFourEqualMoves) {
   const Board start;
   for (int level = -1; level <= 17; ++level) {
     AI::SetLevel(level);
@@ -48,7 +48,7 @@ TEST_F(AITests, EveryLevelOpensWithTheFirstOfFourEqualMoves) {
 }
 
 // Empty cells from which each level searches an 8 x 8 board exactly.
-TEST_F(AITests, ExactSearchStartsAtEachLevelsThreshold) {
+TEST_F(ReversiAITests, ExactSearchStartsAtEachLevelsThreshold) {
   const int limit[] = {9, 3, 3, 3, 3, 4, 4, 5, 5, 5, 5, 6, 6, 7, 7, 7, 7, 9};
   std::mt19937 rng(11);
   // One 8 x 8 board per count of empty cells, 1 to 12.
@@ -78,7 +78,7 @@ TEST_F(AITests, ExactSearchStartsAtEachLevelsThreshold) {
 }
 
 // Positions where the exact and the depth-limited choice differ show which one Think took.
-TEST_F(AITests, ThinkFollowsTheSearchItsThresholdPicks) {
+TEST_F(ReversiAITests, ThinkFollowsTheSearchItsThresholdPicks) {
   std::mt19937 rng(5);
   int checkedExact = 0;
   int checkedHeuristic = 0;
@@ -94,7 +94,7 @@ TEST_F(AITests, ThinkFollowsTheSearchItsThresholdPicks) {
   }
 }
 
-TEST_F(AITests, NoLegalMoveFailsInsteadOfPassing) {
+TEST_F(ReversiAITests, NoLegalMoveFailsInsteadOfPassing) {
   const Board blocked = Drawn({"OX..", "....", "....", "...."}, Player::Dark);
   EXPECT_THROW((void)AI::Think(blocked), InvalidOperationError);
   EXPECT_THROW((void)AI::SearchTreeHeuristic(blocked), InvalidOperationError);
@@ -104,7 +104,7 @@ TEST_F(AITests, NoLegalMoveFailsInsteadOfPassing) {
   EXPECT_THROW((void)AI::SearchTreeDefinitive(over), InvalidOperationError);
 }
 
-TEST_F(AITests, ForcedPassKeepsTheRemainingDepth) {
+TEST_F(ReversiAITests, ForcedPassKeepsTheRemainingDepth) {
   // Dark to move is blocked; Light then has one reply worth searching.
   const Board blocked = Drawn({"OX..", "....", "....", "...."}, Player::Dark);
   for (const int recursion : {1, 2, 3}) {
@@ -115,7 +115,7 @@ TEST_F(AITests, ForcedPassKeepsTheRemainingDepth) {
   EXPECT_NE(AI::SearchTreeHeuristic(blocked, Player::Dark, 1), Evaluation::Evaluate(blocked, Player::Dark));
 }
 
-TEST_F(AITests, FinishedLinesScoreOnlyWinOrNotWin) {
+TEST_F(ReversiAITests, FinishedLinesScoreOnlyWinOrNotWin) {
   const Board drawn = Drawn({"XX..", "....", "....", "..OO"}, Player::Dark);
   const Board won = Drawn({"XXX.", "....", "....", "..OO"}, Player::Light);
   for (const int recursion : {0, 2}) {
@@ -134,7 +134,7 @@ TEST_F(AITests, FinishedLinesScoreOnlyWinOrNotWin) {
   EXPECT_EQ(AI::SearchTreeDefinitive(won, Player::Dark), 1);
 }
 
-TEST_F(AITests, FourByFourIsSolvedFromTheFirstMove) {
+TEST_F(ReversiAITests, FourByFourIsSolvedFromTheFirstMove) {
   // The exact answer from the start; every level agrees since 4 x 4 is always searched exactly.
   const Board start(4);
   const Position exact = AI::SearchTreeDefinitive(start);

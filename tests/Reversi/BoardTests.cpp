@@ -15,7 +15,7 @@ namespace {
 using testing::Drawn;
 using V = std::vector<Position>;
 
-TEST(BoardTests, InitialEightByEightHasFourCentreDisksAndDarkToMove) {
+TEST(ReversiBoardTests, InitialEightByEightHasFourCentreDisksAndDarkToMove) {
   const Board board;
   EXPECT_EQ(board.Size(), 8);
   EXPECT_EQ(board.Turn(), Player::Dark);
@@ -29,7 +29,7 @@ TEST(BoardTests, InitialEightByEightHasFourCentreDisksAndDarkToMove) {
   EXPECT_EQ(board.CountEmpty(), 60);
 }
 
-TEST(BoardTests, InitialMovesOfBothSidesAreTheStandardFour) {
+TEST(ReversiBoardTests, InitialMovesOfBothSidesAreTheStandardFour) {
   const Board board;
   EXPECT_EQ(board.GetMoves(), (V{{2, 4}, {3, 5}, {4, 2}, {5, 3}}));
   for (const Position& m : board.GetMoves()) EXPECT_EQ(board.CountTurnovers(m.x, m.z), 1);
@@ -37,7 +37,7 @@ TEST(BoardTests, InitialMovesOfBothSidesAreTheStandardFour) {
   EXPECT_EQ(board.GetMoves(Player::Light), (V{{2, 3}, {3, 2}, {4, 5}, {5, 4}}));
 }
 
-TEST(BoardTests, SmallerSizesStartWithTheCentrePatternAndOtherSizesFail) {
+TEST(ReversiBoardTests, SmallerSizesStartWithTheCentrePatternAndOtherSizesFail) {
   for (const int size : {4, 6}) {
     const Board board(size);
     const int a = size / 2;
@@ -49,7 +49,7 @@ TEST(BoardTests, SmallerSizesStartWithTheCentrePatternAndOtherSizesFail) {
   for (const int size : {5, 0, 10, -8}) EXPECT_THROW(Board{size}, std::invalid_argument) << size;
 }
 
-TEST(BoardTests, PlaceReturnsANewBoardAndLeavesTheOldOne) {
+TEST(ReversiBoardTests, PlaceReturnsANewBoardAndLeavesTheOldOne) {
   const Board before;
   const Board copy = Board::Copy(before);
   const Board after = before.Place(2, 4);
@@ -63,7 +63,7 @@ TEST(BoardTests, PlaceReturnsANewBoardAndLeavesTheOldOne) {
   EXPECT_EQ(after.Count(Player::Light), 1);
 }
 
-TEST(BoardTests, IllegalPlaceFailsAndChangesNothing) {
+TEST(ReversiBoardTests, IllegalPlaceFailsAndChangesNothing) {
   const Board board;
   // Empty but captures nothing, and occupied.
   EXPECT_THROW((void)board.Place(0, 0), InvalidOperationError);
@@ -72,7 +72,7 @@ TEST(BoardTests, IllegalPlaceFailsAndChangesNothing) {
   EXPECT_EQ(board, Board());
 }
 
-TEST(BoardTests, MultiDirectionCaptureListsRunsInDirectionOrderNearestFirst) {
+TEST(ReversiBoardTests, MultiDirectionCaptureListsRunsInDirectionOrderNearestFirst) {
   // Dark on (3, 3) captures six runs; the two toward (1, 5) and (5, 5) end on empty cells.
   const Board board = Drawn({"X..X..X.",
                              ".O.O.O..",
@@ -92,7 +92,7 @@ TEST(BoardTests, MultiDirectionCaptureListsRunsInDirectionOrderNearestFirst) {
   EXPECT_EQ(after.Count(Player::Light), board.Count(Player::Light) - 11);
 }
 
-TEST(BoardTests, RunsWithoutAnOwnDiskBehindThemAreNotCaptured) {
+TEST(ReversiBoardTests, RunsWithoutAnOwnDiskBehindThemAreNotCaptured) {
   // From (0, 5) the light run along z reaches the edge, with a dark disk just round the corner
   // of the bit layout at (1, 0); the run along x reaches an empty cell.
   const Board board = Drawn({".X......",
@@ -110,7 +110,7 @@ TEST(BoardTests, RunsWithoutAnOwnDiskBehindThemAreNotCaptured) {
   EXPECT_TRUE(board.GetMoves().empty());
 }
 
-TEST(BoardTests, TurnoversCheckTheCellButCanPlaceOnlyAnswers) {
+TEST(ReversiBoardTests, TurnoversCheckTheCellButCanPlaceOnlyAnswers) {
   const Board board;
   EXPECT_THROW((void)board.GetTurnovers(3, 3), std::out_of_range);
   EXPECT_THROW((void)board.CountTurnovers(3, 3), std::out_of_range);
@@ -122,7 +122,7 @@ TEST(BoardTests, TurnoversCheckTheCellButCanPlaceOnlyAnswers) {
   }
 }
 
-TEST(BoardTests, PassOnlyWhenBlockedAndKeepsTheDisks) {
+TEST(ReversiBoardTests, PassOnlyWhenBlockedAndKeepsTheDisks) {
   EXPECT_THROW((void)Board().Pass(), InvalidOperationError);
   // Dark cannot move; Light can.
   const Board blocked = Drawn({"OX..", "....", "....", "...."}, Player::Dark);
@@ -135,20 +135,20 @@ TEST(BoardTests, PassOnlyWhenBlockedAndKeepsTheDisks) {
   EXPECT_EQ(passed.Disks(Player::Light), blocked.Disks(Player::Light));
 }
 
-TEST(BoardTests, EndWithEmptyCellsWhenNeitherSideCanPlace) {
+TEST(ReversiBoardTests, EndWithEmptyCellsWhenNeitherSideCanPlace) {
   const Board board = Drawn({"XX..", "....", "....", "..OO"}, Player::Dark);
   EXPECT_TRUE(board.IsEnd());
   EXPECT_EQ(board.CountEmpty(), 12);
   EXPECT_TRUE(Drawn({"XXXX", "XXXX", "XXOO", "OOOO"}, Player::Light).IsEnd());
 }
 
-TEST(BoardTests, FromBitsRejectsImpossibleBoards) {
+TEST(ReversiBoardTests, FromBitsRejectsImpossibleBoards) {
   EXPECT_THROW((void)Board::FromBits(6, bits::Bit(bits::Square(6, 0)), 0, Player::Dark), std::invalid_argument);
   EXPECT_THROW((void)Board::FromBits(8, 1, 1, Player::Dark), std::invalid_argument);
   EXPECT_THROW((void)Board::FromBits(7, 0, 0, Player::Dark), std::invalid_argument);
 }
 
-TEST(BoardTests, PositionIsAValueKey) {
+TEST(ReversiBoardTests, PositionIsAValueKey) {
   EXPECT_TRUE((Position{2, 3}).Equals(Position{2, 3}));
   EXPECT_NE((Position{2, 3}), (Position{3, 2}));
   EXPECT_EQ(std::hash<Position>{}(Position{5, 3}), 6u);
@@ -156,7 +156,7 @@ TEST(BoardTests, PositionIsAValueKey) {
   EXPECT_EQ(cells.size(), 2u);
 }
 
-TEST(BoardTests, RulesMatchThePlainBoardAlongRandomGames) {
+TEST(ReversiBoardTests, RulesMatchThePlainBoardAlongRandomGames) {
   std::mt19937 rng(7);
   for (int game = 0; game < 60; ++game) {
     const int size = 4 + 2 * (game % 3);
@@ -184,7 +184,7 @@ TEST(BoardTests, RulesMatchThePlainBoardAlongRandomGames) {
 }
 
 // Published leaf counts from the 8 x 8 start, a pass counting as a ply.
-TEST(BoardTests, PerftFromTheStartMatchesPublishedCounts) {
+TEST(ReversiBoardTests, PerftFromTheStartMatchesPublishedCounts) {
   constexpr std::uint64_t Expected[] = {1, 4, 12, 56, 244, 1396, 8200, 55092, 390216, 3005288, 24571284};
 #if defined(__SANITIZE_ADDRESS__)
   constexpr int Deepest = 9;
@@ -194,7 +194,7 @@ TEST(BoardTests, PerftFromTheStartMatchesPublishedCounts) {
   for (int depth = 0; depth <= Deepest; ++depth) EXPECT_EQ(Perft(Board(), depth), Expected[depth]) << depth;
 }
 
-TEST(BoardTests, PerftAgreesWithThePlainBoardOnSmallBoards) {
+TEST(ReversiBoardTests, PerftAgreesWithThePlainBoardOnSmallBoards) {
   for (const int size : {4, 6}) {
     for (int depth = 1; depth <= (size == 4 ? 12 : 6); ++depth) {
       EXPECT_EQ(Perft(Board(size), depth), reference::ReferencePerft(reference::ReferenceBoard(size), depth))

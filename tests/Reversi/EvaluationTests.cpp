@@ -7,7 +7,7 @@
 namespace reversi {
 namespace {
 
-TEST(EvaluationTests, WeightsFoldSymmetricallyIntoTheQuarterTables) {
+TEST(ReversiEvaluationTests, WeightsFoldSymmetricallyIntoTheQuarterTables) {
   for (const Position p : {Position{0, 0}, Position{0, 7}, Position{7, 0}, Position{7, 7}}) {
     EXPECT_EQ(Evaluation::Weight(p.x, p.z, 8), 10000);
   }
@@ -29,14 +29,14 @@ TEST(EvaluationTests, WeightsFoldSymmetricallyIntoTheQuarterTables) {
   for (const int size : {5, 0, 10}) EXPECT_THROW((void)Evaluation::Weight(0, 0, size), std::invalid_argument);
 }
 
-TEST(EvaluationTests, EvaluateSubtractsTheOtherSidesWeights) {
+TEST(ReversiEvaluationTests, EvaluateSubtractsTheOtherSidesWeights) {
   const Board board = testing::Drawn({"X..O", ".O..", "....", "...."}, Player::Dark);
   EXPECT_EQ(Evaluation::Evaluate(board, Player::Dark), 1000 - 1000 - 100);
   EXPECT_EQ(Evaluation::Evaluate(board, Player::Light), -(1000 - 1000 - 100));
   EXPECT_EQ(Evaluation::Evaluate(Board(), Player::Dark), 0);
 }
 
-TEST(EvaluationTests, OpennessCountsEmptyNeighboursOfEveryTurnedDiskIncludingTheMoveCell) {
+TEST(ReversiEvaluationTests, OpennessCountsEmptyNeighboursOfEveryTurnedDiskIncludingTheMoveCell) {
   const Board start;
   // (2, 4) turns (3, 4), whose empty neighbours are (2, 3), (2, 4), (2, 5), (3, 5), (4, 5).
   EXPECT_EQ(Evaluation::CalculateOpenness(start, 2, 4), 5);

@@ -16,7 +16,7 @@ std::string Game(const std::string& moves) {
   return "set game (;GM[Othello]PC[NBoard]PB[a]PW[b]RE[?]TI[5:00]TY[8]BO[8 " + Start + " *]" + moves + ";)";
 }
 
-TEST(NBoardSessionTests, SquareNamesPutTheStandardOpeningOnTheStartPosition) {
+TEST(ReversiNBoardSessionTests, SquareNamesPutTheStandardOpeningOnTheStartPosition) {
   const Board start;
   EXPECT_EQ(SquareName({3, 3}, 8), "D5");
   EXPECT_EQ(SquareName({4, 4}, 8), "E4");
@@ -28,7 +28,7 @@ TEST(NBoardSessionTests, SquareNamesPutTheStandardOpeningOnTheStartPosition) {
   for (const char* bad : {"", "I1", "A9", "A0", "F", "F55", "5F"}) EXPECT_FALSE(ParseSquare(bad, 8)) << bad;
 }
 
-TEST(NBoardSessionTests, ShortSessionAnswersEveryCommand) {
+TEST(ReversiNBoardSessionTests, ShortSessionAnswersEveryCommand) {
   NBoardSession session;
   EXPECT_EQ(session.Handle("nboard 2"), (Lines{"set myname Larkmoor"}));
   EXPECT_EQ(session.Handle("set depth 5"), Lines{});
@@ -44,7 +44,7 @@ TEST(NBoardSessionTests, ShortSessionAnswersEveryCommand) {
   EXPECT_TRUE(session.Finished());
 }
 
-TEST(NBoardSessionTests, SetGameReplaysTheRecordsMoves) {
+TEST(ReversiNBoardSessionTests, SetGameReplaysTheRecordsMoves) {
   NBoardSession session;
   EXPECT_EQ(session.Handle(Game("B[F5//0.1]W[f6]B[E6]")), Lines{});
   EXPECT_EQ(session.CurrentBoard(), Board().Place(5, 3).Place(5, 2).Place(4, 2));
@@ -54,7 +54,7 @@ TEST(NBoardSessionTests, SetGameReplaysTheRecordsMoves) {
   EXPECT_EQ(session.CurrentBoard().Turn(), Player::Light);
 }
 
-TEST(NBoardSessionTests, SideWithoutAMoveAnswersPass) {
+TEST(ReversiNBoardSessionTests, SideWithoutAMoveAnswersPass) {
   NBoardSession session;
   // Dark's only disk sits in the corner behind light ones; Dark cannot move, Light can.
   const std::string blocked = "OX" + std::string(62, '-');
@@ -65,7 +65,7 @@ TEST(NBoardSessionTests, SideWithoutAMoveAnswersPass) {
   EXPECT_EQ(session.Handle("go"), (Lines{"=== C1"}));
 }
 
-TEST(NBoardSessionTests, BadInputGetsAnErrorLineAndKeepsTheGame) {
+TEST(ReversiNBoardSessionTests, BadInputGetsAnErrorLineAndKeepsTheGame) {
   NBoardSession session;
   ASSERT_EQ(session.Handle(Game("B[F5]")), Lines{});
   const Board before = session.CurrentBoard();
