@@ -37,7 +37,8 @@ struct Rgba {
 };
 
 constexpr Rgba Hex(unsigned rgb, float alpha = 1) {
-  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, alpha};
+  const auto channel = [rgb](int shift) { return static_cast<float>((rgb >> shift) & 0xFFu) / 255.0f; };
+  return {channel(16), channel(8), channel(0), alpha};
 }
 
 Rgba Mix(Rgba a, Rgba b, float t) {
@@ -56,7 +57,6 @@ constexpr Rgba CreamEdge = Hex(0xE2C996);
 constexpr Rgba Coral = Hex(0xFF6F61);
 constexpr Rgba CoralDeep = Hex(0xD94F45);
 constexpr Rgba Navy = Hex(0x1F2A4D);
-constexpr Rgba White = Hex(0xFFFFFF);
 
 // The classic colour of each count, tuned to sit on cream.
 constexpr std::array<Rgba, 9> NumberColours{
@@ -173,7 +173,7 @@ class Canvas {
         if (coverage <= 0) continue;
         Rgba c = colour(p);
         c.a *= coverage;
-        Blend(_pixels[static_cast<std::size_t>(y * _size + x)], c);
+        Blend(_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_size) + static_cast<std::size_t>(x)], c);
       }
     }
   }
@@ -334,11 +334,14 @@ PixelImage LayerPictures(const PixelImage& below, const PixelImage& above) {
   }
   PixelImage out = below;
   for (std::size_t i = 0; i < out.rgba.size(); i += 4) {
-    const float sa = above.rgba[i + 3] / 255.0f;
-    const float da = out.rgba[i + 3] / 255.0f;
+    const float sa = static_cast<float>(above.rgba[i + 3]) / 255.0f;
+    const float da = static_cast<float>(out.rgba[i + 3]) / 255.0f;
     const float a = sa + da * (1 - sa);
     for (std::size_t c = 0; c < 3; ++c) {
-      const float value = a <= 0 ? 0 : (above.rgba[i + c] * sa + out.rgba[i + c] * da * (1 - sa)) / a;
+      const float value =
+          a <= 0
+              ? 0
+              : (static_cast<float>(above.rgba[i + c]) * sa + static_cast<float>(out.rgba[i + c]) * da * (1 - sa)) / a;
       out.rgba[i + c] = static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 255.0f)));
     }
     out.rgba[i + 3] = static_cast<std::uint8_t>(std::lround(a * 255));

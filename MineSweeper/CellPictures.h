@@ -16,7 +16,9 @@ struct PixelImage {
   std::vector<std::uint8_t> rgba;
 
   /// The four channels of one pixel; (0, 0) is the top-left corner.
-  const std::uint8_t* At(int x, int y) const { return &rgba[static_cast<std::size_t>((y * width + x) * 4)]; }
+  const std::uint8_t* At(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+  }
 };
 
 /// Draws one picture, size x size pixels (at least 8). The flag and the burst are overlays with

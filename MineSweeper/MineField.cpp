@@ -84,7 +84,7 @@ const MineCell& MineField::Cell(int row, int col) const {
   if (!IsOnBoard(row, col)) {
     throw std::out_of_range("Cell " + CellText(row, col) + " is off the board");
   }
-  return _cells[static_cast<std::size_t>(row * _size.height + col)];
+  return _cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(_size.height) + static_cast<std::size_t>(col)];
 }
 
 MineCell& MineField::At(int row, int col) {

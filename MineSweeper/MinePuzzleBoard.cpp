@@ -69,7 +69,8 @@ void MinePuzzleBoard::SetTileTemplate(engine::PrefabBuilder tile, float collider
 
 Tile* MinePuzzleBoard::GetTile(int row, int col) const {
   if (row < 0 || row >= _boardWidth || col < 0 || col >= _boardHeight || _tiles.empty()) return nullptr;
-  return _tiles[static_cast<std::size_t>(row * _boardHeight + col)].Get();
+  return _tiles[static_cast<std::size_t>(row) * static_cast<std::size_t>(_boardHeight) + static_cast<std::size_t>(col)]
+      .Get();
 }
 
 const MineField& MinePuzzleBoard::Field() const {
@@ -164,7 +165,7 @@ void MinePuzzleBoard::InitBoard() {
   const float step = _tileSize + SPACE;
   const float rowCentre = static_cast<float>(_boardWidth - 1) / 2.0f;
   const float colCentre = static_cast<float>(_boardHeight - 1) / 2.0f;
-  _tiles.reserve(static_cast<std::size_t>(_boardWidth * _boardHeight));
+  _tiles.reserve(static_cast<std::size_t>(_boardWidth) * static_cast<std::size_t>(_boardHeight));
   for (int i = 0; i < _boardWidth; ++i) {
     for (int j = 0; j < _boardHeight; ++j) {
       engine::GameObject* piece = engine::Runtime::Current().Instantiate(_tile, &GetTransform());

@@ -28,8 +28,11 @@ bool WritePng(const std::filesystem::path& file, const PixelImage& image) {
 void DrawAt(PixelImage& sheet, const PixelImage& picture, int left, int top) {
   for (int y = 0; y < picture.height; ++y) {
     const std::uint8_t* src = picture.At(0, y);
-    std::copy(src, src + picture.width * 4,
-              &sheet.rgba[static_cast<std::size_t>(((top + y) * sheet.width + left) * 4)]);
+    const auto rowBytes = static_cast<std::size_t>(picture.width) * 4;
+    const auto offset =
+        (static_cast<std::size_t>(top + y) * static_cast<std::size_t>(sheet.width) + static_cast<std::size_t>(left)) *
+        4;
+    std::copy(src, src + rowBytes, sheet.rgba.begin() + static_cast<std::ptrdiff_t>(offset));
   }
 }
 
@@ -56,7 +59,7 @@ PixelImage Sheet(int size) {
   const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
   const int gap = size / 10;
   PixelImage sheet{columns * (size + gap) + gap, rows * (size + gap) + gap, {}};
-  sheet.rgba.resize(static_cast<std::size_t>(sheet.width * sheet.height * 4));
+  sheet.rgba.resize(static_cast<std::size_t>(sheet.width) * static_cast<std::size_t>(sheet.height) * 4);
   for (std::size_t i = 0; i < sheet.rgba.size(); i += 4) {
     sheet.rgba[i] = 0xDD, sheet.rgba[i + 1] = 0xF1, sheet.rgba[i + 2] = 0xFB, sheet.rgba[i + 3] = 0xFF;
   }

@@ -53,7 +53,8 @@ class BoardPixels : public ::testing::Test {
   engine::Color PixelAt(int x, int y) const {
     const std::vector<std::uint8_t> rgba = engine::Renderer::Current()->ReadPixels();
     const auto i = (static_cast<std::size_t>(Height - 1 - y) * Width + static_cast<std::size_t>(x)) * 4;
-    return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, 1};
+    const auto channel = [&](std::size_t c) { return static_cast<float>(rgba[i + c]) / 255.0f; };
+    return {channel(0), channel(1), channel(2), 1};
   }
 
   std::unique_ptr<engine::Window> window;
