@@ -18,6 +18,24 @@ constexpr int InitialChannels = 16;
 
 }  // namespace
 
+// SDL_mixer's own channel volume has 128 steps, which silences everything below about -48 dB and
+// makes a volume slider jump; the level is applied to the samples instead.
+void SdlMixerBackend::ApplyLevel(int /*channel*/, void* stream, int length, void* data) {
+  auto& level = *static_cast<Level*>(data);
+  float target = level.target.load(std::memory_order_relaxed);
+  float from = level.current < 0.0f ? target : level.current;
+  level.current = target;
+  if (from >= 1.0f && target >= 1.0f) return;
+  auto* samples = static_cast<Sint16*>(stream);
+  int count = length / static_cast<int>(sizeof(Sint16));
+  if (count <= 0) return;
+  float step = (target - from) / static_cast<float>(count);
+  float gain = from;
+  for (int i = 0; i < count; ++i, gain += step) {
+    samples[i] = static_cast<Sint16>(static_cast<float>(samples[i]) * gain);
+  }
+}
+
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(int frequency, int chunkSize) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); sound is off");
@@ -32,6 +50,14 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(int frequency, int chu
   Uint16 format = 0;
   int channels = 0;
   Mix_QuerySpec(&actualFrequency, &format, &channels);
+  if (format != AUDIO_S16SYS) {
+    // The level is applied to 16-bit samples; Mix_OpenAudio does not change the format it is
+    // asked for, so this only guards against a surprising build of SDL_mixer.
+    Debug::LogWarning("Audio: the sound device is not 16-bit; sound is off");
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
   return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend(actualFrequency, format, channels));
 }
 
@@ -111,23 +137,26 @@ bool SdlMixerBackend::Due(const Voice& voice) const {
 void SdlMixerBackend::Begin(Voice& voice) {
   voice.begun = true;
   if (voice.chunk->alen == 0) return;
-  int channel = Mix_PlayChannel(-1, voice.chunk.get(), voice.start.loop ? -1 : 0);
+  int channel = Mix_GroupAvailable(-1);
   if (channel < 0) {
     _channelCount = Mix_AllocateChannels(_channelCount * 2);
-    channel = Mix_PlayChannel(-1, voice.chunk.get(), voice.start.loop ? -1 : 0);
+    channel = Mix_GroupAvailable(-1);
   }
-  if (channel < 0) {
+  // The level goes on before the channel starts, so not one buffer plays at full volume.
+  // SDL_mixer drops a channel's effects when it stops, so nothing is left behind.
+  voice.level->target.store(std::clamp(voice.start.gain, 0.0f, 1.0f), std::memory_order_relaxed);
+  bool ready = channel >= 0 && Mix_Volume(channel, MIX_MAX_VOLUME) >= 0 &&
+               Mix_RegisterEffect(channel, ApplyLevel, nullptr, voice.level.get()) != 0;
+  if (ready && Mix_PlayChannel(channel, voice.chunk.get(), voice.start.loop ? -1 : 0) < 0) {
+    Mix_UnregisterAllEffects(channel);
+    ready = false;
+  }
+  if (!ready) {
     Debug::LogWarning(std::string("Audio: ") + voice.start.clip->Name() + " did not start: " + Mix_GetError());
     return;
   }
   voice.channel = channel;
-  ApplyGain(voice);
-}
-
-void SdlMixerBackend::ApplyGain(const Voice& voice) const {
-  if (voice.channel < 0) return;
-  float gain = std::clamp(voice.start.gain, 0.0f, 1.0f);
-  Mix_Volume(voice.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+  if (_paused) Mix_Pause(channel);
 }
 
 bool SdlMixerBackend::Sounding(const Voice& voice) const {
@@ -151,7 +180,7 @@ void SdlMixerBackend::SetGain(AudioVoiceId id, float gain) {
   auto it = _voices.find(id);
   if (it == _voices.end()) return;
   it->second.start.gain = gain;
-  ApplyGain(it->second);
+  it->second.level->target.store(std::clamp(gain, 0.0f, 1.0f), std::memory_order_relaxed);
 }
 
 bool SdlMixerBackend::IsPlaying(AudioVoiceId id) const {

@@ -1,6 +1,7 @@
 #pragma once
 /// The sound output of a windowed run: SDL_mixer channels on the default sound device. Delays
 /// are counted in engine time, like the null backend, so both agree on when a voice begins.
+#include <atomic>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -36,8 +37,15 @@ class SdlMixerBackend final : public AudioBackend {
     std::vector<unsigned char> bytes;  // in the device's format
     int bytesPerFrame = 0;
   };
+  /// A voice's level as the device thread applies it: the main thread sets `target`, the device
+  /// thread glides `current` to it over one buffer, so a moving slider does not crackle.
+  struct Level {
+    std::atomic<float> target{1.0f};
+    float current = -1.0f;  // device thread only; negative until the first buffer
+  };
   struct Voice {
     AudioVoiceStart start;
+    std::unique_ptr<Level> level = std::make_unique<Level>();
     std::unique_ptr<Mix_Chunk> chunk;  // points into a Converted buffer; never freed by SDL
     int channel = -1;                  // -1 while the delay runs
     double beginsAt = 0.0;             // engine time at which the delay has run out
@@ -48,9 +56,10 @@ class SdlMixerBackend final : public AudioBackend {
   const Converted& Convert(const std::shared_ptr<const AudioClip>& clip);
   bool Sounding(const Voice& voice) const;
   bool Due(const Voice& voice) const;
+  // SDL_mixer effect callback (device thread): scales a channel's samples by its Level.
+  static void ApplyLevel(int channel, void* stream, int length, void* data);
   void Begin(Voice& voice);
   void Halt(Voice& voice);
-  void ApplyGain(const Voice& voice) const;
 
   int _frequency;
   unsigned short _format;

@@ -1,7 +1,10 @@
 // Runs against SDL's "dummy" sound driver (set for every test program), which consumes sound
 // at real speed without a device; only engine-time behaviour is checked here.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -78,6 +81,42 @@ TEST_F(SdlMixerBackendTests, AStoppedVoiceDoesNotTouchTheVoiceThatReusesItsChann
   backend->Stop(first);
   EXPECT_TRUE(backend->IsPlaying(second));
   EXPECT_FALSE(backend->IsPlaying(first));
+}
+
+// What the device was given, read from SDL_mixer's post-mix hook on the device thread.
+struct OutputProbe {
+  std::atomic<int> buffers{0};
+  std::atomic<int> peak{0};
+
+  static void Listen(void* data, Uint8* stream, int length) {
+    auto& probe = *static_cast<OutputProbe*>(data);
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    int peak = 0;
+    for (int i = 0; i < length / 2; ++i) peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    probe.peak.store(peak);
+    probe.buffers.fetch_add(1);
+  }
+  // The peak of a buffer mixed wholly after this call (the one in flight may predate it).
+  int NextPeak() {
+    int start = buffers.load();
+    for (int waited = 0; buffers.load() < start + 3 && waited < 5000; waited += 5) SDL_Delay(5);
+    return peak.load();
+  }
+};
+
+TEST_F(SdlMixerBackendTests, LevelsWellBelowSdlMixersVolumeStepsReachTheDevice) {
+  OutputProbe probe;
+  Mix_SetPostMix(OutputProbe::Listen, &probe);
+  AudioVoiceId voice = backend->Start({Tone(1.0, 44100, 2), true, 0.0, 0.0, 0.25f});
+  EXPECT_NEAR(probe.NextPeak(), 2000, 100);
+  backend->SetGain(voice, 1.0f);
+  EXPECT_NEAR(probe.NextPeak(), 8000, 250);
+  // -60 dB: SDL_mixer's 128 volume steps would make this silent.
+  backend->SetGain(voice, 0.001f);
+  EXPECT_NEAR(probe.NextPeak(), 8, 2);
+  backend->Stop(voice);
+  EXPECT_EQ(probe.NextPeak(), 0);
+  Mix_SetPostMix(nullptr, nullptr);
 }
 
 }  // namespace
