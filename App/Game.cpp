@@ -7,7 +7,12 @@
 #include "App/AppOptions.h"
 #include "App/SceneCatalog.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Automation/AutomationScript.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "Engine/Render/WindowEvents.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/InstanceLock.h"
@@ -45,6 +50,8 @@ int RunGame(const AppOptions& options) {
   }
   SetUpLog(dataFolder);
 
+  // Declared before the runtime so that the renderer (a runtime service) goes first.
+  std::unique_ptr<engine::Window> window;
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.screenWidth = options.width;
   runtimeOptions.screenHeight = options.height;
@@ -66,14 +73,57 @@ int RunGame(const AppOptions& options) {
                      dataFolder.string());
   runtime.LoadScene(first);
 
-  engine::GameLoopOptions loopOptions;
-  loopOptions.headless = options.headless;
-  loopOptions.maxFrames = options.frames;
-  engine::GameLoop loop(runtime, loopOptions);
-  int frames = loop.Run();
+  if (!options.headless) {
+    try {
+      window = engine::Window::Open({.title = "Larkmoor", .width = options.width, .height = options.height});
+      engine::Renderer::Attach(runtime, *window);
+    } catch (const std::exception& e) {
+      std::cerr << "larkmoor: " << e.what() << " (try --headless)\n";
+      return 5;
+    }
+  }
+  auto pump = [&] {
+    if (!window) return true;
+    auto& input = runtime.GetService<engine::InputState>();
+    // F12 saves what the previous frame showed into the data folder.
+    if (input.GetKeyDown(engine::Key::F12)) {
+      engine::Renderer::Current()->RequestCapture((dataFolder / ("screenshot-" + std::to_string(runtime.FrameCount()) + ".png")).string());
+    }
+    return engine::WindowEvents::Pump(*window, input);
+  };
+
+  int exitCode = 0;
+  int frames = 0;
+  if (options.script) {
+    engine::SceneDriver driver(runtime);
+    driver.SetBeforeFrame([&] { pump(); });
+    try {
+      engine::AutomationScript::RunFile(driver, *options.script);
+    } catch (const engine::AutomationError& e) {
+      std::cerr << "larkmoor: script " << *options.script << ": " << e.what() << "\n";
+      exitCode = 4;
+    }
+    frames = static_cast<int>(runtime.FrameCount());
+  } else {
+    engine::GameLoopOptions loopOptions;
+    loopOptions.headless = options.headless;
+    loopOptions.maxFrames = options.frames;
+    loopOptions.beforeFrame = pump;
+    engine::GameLoop loop(runtime, loopOptions);
+    frames = loop.Run();
+  }
+  if (options.screenshot) {
+    engine::Renderer* renderer = engine::Renderer::Current();
+    if (renderer == nullptr) {
+      std::cerr << "larkmoor: no screenshot in a headless run\n";
+    } else if (!renderer->RenderAndCapture(*options.screenshot)) {
+      std::cerr << "larkmoor: cannot write the screenshot " << *options.screenshot << "\n";
+      exitCode = exitCode != 0 ? exitCode : 6;
+    }
+  }
   runtime.BeginQuit();
   engine::Debug::Log("Larkmoor stopped after " + std::to_string(frames) + " frames");
-  return 0;
+  return exitCode;
 }
 
 }  // namespace app

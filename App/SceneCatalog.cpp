@@ -1,6 +1,7 @@
 #include "App/SceneCatalog.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Gallery/GalleryScene.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ constexpr const char* PlaceholderScene = "App/Scenes/Empty";
 void RegisterGame(engine::Runtime& runtime) {
   // Until the game's own boot scene exists, an empty scene keeps the loop honest.
   runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
+  engine::GalleryScene::Register(runtime.Scenes());
 }
 
 std::string BootScenePath(engine::Runtime& runtime) {

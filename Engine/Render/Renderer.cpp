@@ -185,6 +185,12 @@ void Renderer::DrawOverlays() {
 
 void Renderer::RequestCapture(std::string path) { _captures.push_back(std::move(path)); }
 
+bool Renderer::RenderAndCapture(const std::string& path) {
+  if (_window == nullptr) return false;
+  OnRender();
+  return WritePng(path, _window->Width(), _window->Height(), ReadPixels());
+}
+
 std::vector<std::uint8_t> Renderer::ReadPixels() const {
   if (_window == nullptr) return {};
   _window->MakeCurrent();

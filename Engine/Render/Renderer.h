@@ -44,6 +44,8 @@ class Renderer : public RuntimeService {
 
   /// Writes the finished picture of this frame to `path` (PNG) at the end of the frame.
   void RequestCapture(std::string path);
+  /// Draws the scene as it is now and writes that picture to `path` at once (the end of a run).
+  bool RenderAndCapture(const std::string& path);
   /// Shows each frame in the window (on by default; tests that only read pixels turn it off).
   void SetPresentEnabled(bool enabled) { _presentEnabled = enabled; }
   const RenderStats& LastFrame() const { return _stats; }

@@ -24,6 +24,22 @@ char32_t TextLayout::Decode(std::string_view utf8, size_t& pos) {
   return c;
 }
 
+bool TextLayout::CannotStartLine(char32_t c) {
+  static constexpr char32_t Closing[] = U"ー、。，．・：；！？）」』】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞ,.!?)]:;%";
+  for (char32_t k : Closing) {
+    if (k == c && k != 0) return true;
+  }
+  return false;
+}
+
+bool TextLayout::CannotEndLine(char32_t c) {
+  static constexpr char32_t Opening[] = U"（「『【〈《〔([";
+  for (char32_t k : Opening) {
+    if (k == c && k != 0) return true;
+  }
+  return false;
+}
+
 bool TextLayout::BreaksFreely(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
          (c >= 0x20000 && c <= 0x2FFFF);
@@ -45,18 +61,25 @@ void BreakParagraph(std::string_view text, int maxWidth, const TextLayout::Measu
     size_t lastBreak = std::string_view::npos;  // end of the line if broken at the last chance
     size_t fitEnd = lineStart;
     bool fitsAll = true;
+    char32_t previous = 0;
     while (pos < text.size()) {
       size_t next = pos;
-      char32_t c = TextLayout::Decode(text, next);
+      const char32_t c = TextLayout::Decode(text, next);
+      // A line may end before a space, or between two characters when either is CJK, unless
+      // that would start a line with closing punctuation or end one with an opening bracket.
       if (c == ' ') lastBreak = pos;
-      if (TextLayout::BreaksFreely(c) && pos > lineStart) lastBreak = pos;
+      const bool cjk = TextLayout::BreaksFreely(c) || TextLayout::BreaksFreely(previous);
+      if (pos > lineStart && previous != ' ' && c != ' ' && cjk && !TextLayout::CannotStartLine(c) &&
+          !TextLayout::CannotEndLine(previous)) {
+        lastBreak = pos;
+      }
       if (measure(text.substr(lineStart, next - lineStart)) > maxWidth && pos > lineStart) {
         fitsAll = false;
         break;
       }
-      if (TextLayout::BreaksFreely(c)) lastBreak = next;
       fitEnd = next;
       pos = next;
+      previous = c;
     }
     if (fitsAll) {
       lines.emplace_back(text.substr(lineStart));

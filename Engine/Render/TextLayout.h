@@ -40,6 +40,10 @@ class TextLayout {
   static char32_t Decode(std::string_view utf8, size_t& pos);
   /// Whether a line may break before or after this character without a space (CJK scripts).
   static bool BreaksFreely(char32_t c);
+  /// Closing punctuation and small kana, which a line must not start with.
+  static bool CannotStartLine(char32_t c);
+  /// Opening brackets, which a line must not end with.
+  static bool CannotEndLine(char32_t c);
 };
 
 }  // namespace engine
