@@ -147,7 +147,11 @@ void MinePuzzleBoard::Awake() {
 
 void MinePuzzleBoard::InitBoard() {
   for (const engine::Ref<Tile>& tile : _tiles) {
-    if (tile) engine::Object::Destroy(&tile->GetGameObject());
+    if (!tile) continue;
+    // Cut loose first: until the end of the frame the old pieces still hear events, and their
+    // places may not exist on the new board.
+    tile->_board = nullptr;
+    engine::Object::Destroy(&tile->GetGameObject());
   }
   _tiles.clear();
   _mineCount = 0;

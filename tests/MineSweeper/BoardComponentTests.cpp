@@ -194,6 +194,21 @@ TEST_F(BoardFixture, TheLastSafeCellWinsOnceWithTheClearSound) {
   EXPECT_EQ(board.GetTile(2, 3)->BurstShown(), false);
 }
 
+TEST_F(BoardFixture, LayingTheBoardAgainReplacesEveryPiece) {
+  MineSweeperGameSettings::Instance()->SetLevel(10);
+  MinePuzzleBoard& board = MakeBoard();
+  const engine::Ref<Tile> old = board.GetTile(6, 9);
+  MineSweeperGameSettings::Instance()->SetLevel(1);
+  board.InitBoard();
+  // The old pieces exist until the end of the frame and must stay quiet, although most of their
+  // places are not on the new board.
+  EXPECT_NO_THROW(MineSweeperGameManager::Instance()->PostNotification(EVENT_TYPE::EXPLODE, nullptr));
+  runtime.Step();
+  EXPECT_FALSE(old);
+  EXPECT_EQ(board.GetTransform().ChildCount(), 9u);
+  EXPECT_EQ(Shown(board), (Rows{"###", "###", "###"}));
+}
+
 TEST_F(BoardFixture, TouchesAreIgnoredWhileTheManagerSaysTheGameIsOver) {
   MinePuzzleBoard& board = MakeBoard(CornerField());
   MineSweeperGameManager::Instance()->SetGameOver(true);
