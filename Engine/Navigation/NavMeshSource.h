@@ -1,0 +1,10 @@
+#pragma once
+/// Marks an object whose colliders (its own and its children's) the navigation mesh is built
+/// from: the ground, buildings, walls.
+#include "Engine/Core/Component.h"
+
+namespace engine {
+
+class NavMeshSource : public Component {};
+
+}  // namespace engine
