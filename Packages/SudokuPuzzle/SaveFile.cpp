@@ -52,7 +52,17 @@ std::filesystem::path SaveFile::SideFilePath() const {
 SaveFileContents SaveFile::Read() const {
   SaveFileContents contents;
   std::ifstream in(_path, std::ios::binary);
-  if (!in) return contents;
+  if (!in) {
+    std::error_code ignored;
+    if (std::filesystem::exists(_path, ignored)) {
+      // There is a save we cannot read (permissions, a disk error): never write over it.
+      _unreadable = true;
+      contents.problems.push_back(SystemError(_path.filename().string() + ": could not be read") +
+                                  "; it is left as it is and nothing is saved over it");
+    }
+    return contents;
+  }
+  _unreadable = false;
   std::string line;
   int lineNumber = 0;
   while (std::getline(in, line)) {
@@ -80,10 +90,19 @@ SaveFileContents SaveFile::Read() const {
     }
     contents.records[id] = std::move(entry["data"]);
   }
+  if (in.bad()) {
+    // Reading stopped on an error: what follows in the file was never seen, so keep the file.
+    _unreadable = true;
+    contents.problems.push_back(_path.filename().string() + ": reading failed part way; it is left as it is");
+  }
   return contents;
 }
 
 bool SaveFile::Write(const std::map<std::string, json>& records, std::string& error) const {
+  if (_unreadable) {
+    error = _path.string() + " could not be read when the game started, so it is not replaced";
+    return false;
+  }
   std::string text;
   for (const auto& [id, data] : records) {
     // Replacing invalid UTF-8 keeps one bad string from making the whole save unwritable.
@@ -95,7 +114,7 @@ bool SaveFile::Write(const std::map<std::string, json>& records, std::string& er
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   auto temporary = _path;
   temporary += ".tmp";
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
     error = SystemError("could not create " + temporary.string());
     return false;
@@ -122,7 +141,7 @@ bool SaveFile::Write(const std::map<std::string, json>& records, std::string& er
 
 bool SaveFile::KeepAside(const std::string& reason, const std::string& text) const {
   const auto side = SideFilePath();
-  const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  const int fd = ::open(side.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   const auto seconds =
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -25,7 +25,8 @@ class SaveFile {
   /// Where lines that could not be read, and records their components rejected, are appended.
   std::filesystem::path SideFilePath() const;
 
-  /// A missing file is an empty save. Lines that are not JSON, or not {"id": string, "data": ...},
+  /// A missing file is an empty save. A file that exists but cannot be opened is an empty save
+  /// too, and Write then refuses to replace it, so a passing fault never costs the old save. Lines that are not JSON, or not {"id": string, "data": ...},
   /// are skipped, named in problems and appended to the side file; the other lines are kept.
   SaveFileContents Read() const;
   /// Replaces the file with these records; false (and the old file untouched) on failure, with
@@ -36,6 +37,7 @@ class SaveFile {
 
  private:
   std::filesystem::path _path;
+  mutable bool _unreadable = false;
 };
 
 }  // namespace sudokupuzzle

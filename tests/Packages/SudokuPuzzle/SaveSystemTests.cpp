@@ -188,6 +188,20 @@ TEST_F(SaveSystemTests, FailedWriteKeepsTheOldFile) {
   EXPECT_TRUE(log.ContainsText("could not be written"));
 }
 
+TEST_F(SaveSystemTests, SaveThatCannotBeReadIsNeverWrittenOver) {
+  // Something there that cannot be read as a file (here a folder, which stops reading with an
+  // error even for root): the game starts empty and leaves it alone.
+  std::filesystem::create_directory(Path());
+  std::filesystem::path inside = Path() / "keep";
+  WriteText(inside, "precious");
+  SaveSystem system(Path());
+  Counter a("a");
+  system.Register(a);
+  a.value = 9;
+  EXPECT_FALSE(system.Save());
+  EXPECT_EQ(ReadText(inside), "precious");
+}
+
 TEST_F(SaveSystemTests, HalfWrittenTemporaryFileFromACrashIsIgnoredAndReplaced) {
   WriteThree();
   const std::string before = ReadText(Path());
