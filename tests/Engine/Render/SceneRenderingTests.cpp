@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Gallery/GalleryScene.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/PrimitiveMesh.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/ScreenCapture.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UiBuilder.h"
+#include "Engine/UI/UiTheme.h"
+#include "tests/Engine/Render/OffscreenFixture.h"
+
+namespace engine::testing {
+namespace {
+
+const Color Sky = Color::Hex(0x8FD3F4);
+
+// A runtime drawing into a small offscreen window, with a camera at (0, 2, -6) looking at the origin.
+class SceneRenderingTest : public ::testing::Test {
+ protected:
+  static constexpr int Width = 270;
+  static constexpr int Height = 480;
+  std::unique_ptr<Window> window = Window::Open({.width = Width, .height = Height, .offscreen = true, .vsync = false});
+  Runtime runtime;
+  Renderer& renderer = Renderer::Attach(runtime, *window);
+  Camera* camera = nullptr;
+
+  void SetUp() override {
+    renderer.SetPresentEnabled(false);
+    GameObject* eye = GameObject::Create("Main Camera");
+    camera = eye->AddComponent<Camera>();
+    camera->SetBackgroundColor(Sky);
+    eye->GetTransform().SetPosition({0, 2, -6});
+    eye->GetTransform().LookAt(Vector3{0, 0, 0});
+  }
+  void TearDown() override { runtime.BeginQuit(); }
+
+  GameObject* Box(Vector3 position, Color color, Vector3 size = {1, 1, 1}) {
+    GameObject* box = GameObject::Create("Box");
+    box->GetTransform().SetPosition(position);
+    box->AddComponent<MeshFilter>(PrimitiveMesh::Box(size));
+    box->AddComponent<MeshRenderer>(std::make_shared<Material>("Unlit", color));
+    return box;
+  }
+  Frame Draw() {
+    runtime.Step();
+    return {Width, Height, renderer.ReadPixels()};
+  }
+};
+
+TEST_F(SceneRenderingTest, BoxIsDrawnWhereTheCameraProjectsIt) {
+  const Color red = Color::Hex(0xE03030);
+  const Vector3 center{1.5f, 0, 0};
+  Box(center, red);
+  const Frame frame = Draw();
+  const Vector3 screen = camera->WorldToScreenPoint(center);
+  EXPECT_NEAR(screen.z, glm::length(Vector3{1.5f, -2, 6}) * glm::dot(glm::normalize(Vector3{0, -2, 6}), glm::normalize(Vector3{1.5f, -2, 6})), 1e-3);
+  EXPECT_GT(screen.x, Width / 2);  // +X is on the right
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y)), red));
+  const Vector3 opposite = camera->WorldToScreenPoint({-1.5f, 0, 0});
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(opposite.x), static_cast<int>(opposite.y)), Sky));
+  // The ray back through that pixel passes through the box's centre.
+  const Ray ray = camera->ScreenPointToRay(Vector2{screen.x, screen.y});
+  const Vector3 toCenter = center - ray.origin;
+  EXPECT_NEAR(glm::length(glm::cross(ray.direction, toCenter)) / glm::length(toCenter), 0, 1e-3);
+}
+
+TEST_F(SceneRenderingTest, LitFacesFacingTheLightAreBrighterThanTheOthers) {
+  GameObject* sun = GameObject::Create("Sun");
+  sun->AddComponent<Light>();
+  sun->GetTransform().SetRotation(math::Euler(90, 0, 0));  // straight down
+  GameObject* box = Box({0, 0, 0}, Color::White(), {2, 2, 2});
+  box->GetComponent<MeshRenderer>()->SetMaterial(Material::Create(Color::White()));
+  const Frame frame = Draw();
+  const Vector3 top = camera->WorldToScreenPoint({0, 1, 0.2f});
+  const Vector3 front = camera->WorldToScreenPoint({0, 0, -1});
+  const Color topColor = frame.At(static_cast<int>(top.x), static_cast<int>(top.y));
+  const Color frontColor = frame.At(static_cast<int>(front.x), static_cast<int>(front.y));
+  EXPECT_GT(topColor.r, frontColor.r + 0.1f);
+  EXPECT_GT(frontColor.r, 0.2f);  // the side away from the light still gets ambient light
+}
+
+TEST_F(SceneRenderingTest, InterfacePanelIsDrawnOverTheThreeDimensionalView) {
+  const Color red = Color::Hex(0xE03030);
+  Box({0, 0, 0}, red, {3, 3, 3});
+  Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+  Image* panel = UiBuilder::CreatePanel(canvas->GetTransform(), "Panel", {0.5f, 0.5f}, {0, 0}, {300, 300});
+  const Frame frame = Draw();
+  const ScreenRect rect = panel->GetComponent<RectTransform>()->GetScreenRect();
+  const Vector2 c = rect.Center();
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(c.x), static_cast<int>(c.y)), UiTheme::Cream));
+  // Around the panel the box still shows.
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(rect.x + rect.width + 12), static_cast<int>(c.y)), red, 0.15f));
+}
+
+TEST_F(SceneRenderingTest, TextElementPutsInkInsideItsRectangleOnly) {
+  camera->GetGameObject().SetActive(false);  // a plain background: the renderer clears to the sky
+  Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+  Text* text = UiBuilder::CreateText(canvas->GetTransform(), "Caption", "ゲームスタート Start", 60, {0.5f, 0.5f},
+                                     {0, 200}, {800, 200});
+  const Frame frame = Draw();
+  const ScreenRect r = text->GetComponent<RectTransform>()->GetScreenRect();
+  const int inside = frame.CountDiffering(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.x + r.width),
+                                          static_cast<int>(r.y + r.height), Sky);
+  EXPECT_GT(inside, 150);
+  EXPECT_EQ(frame.CountDiffering(0, 0, Width, Height, Sky), inside);
+}
+
+TEST_F(SceneRenderingTest, ScreenCaptureWritesTheFinishedFrame) {
+  Box({0, 0, 0}, Color::Hex(0x30A030), {3, 3, 3});
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "larkmoor-capture-test.png";
+  std::filesystem::remove(path);
+  ScreenCapture::CaptureScreenshot(path.string());
+  const Frame frame = Draw();
+  std::string error;
+  auto png = Texture::LoadPng(path.string(), &error);
+  ASSERT_TRUE(png) << error;
+  EXPECT_EQ(png->Width(), Width);
+  EXPECT_EQ(png->Height(), Height);
+  // PNG rows start at the top; the frame is addressed from the bottom.
+  EXPECT_TRUE(Near(png->GetPixel(Width / 2, 10), frame.At(Width / 2, Height - 11), 0.02f));
+  EXPECT_TRUE(Near(png->GetPixel(Width / 2, Height / 2), Color::Hex(0x30A030), 0.1f));
+  std::filesystem::remove(path);
+}
+
+TEST_F(SceneRenderingTest, GalleryDrawsItsControlsAndWorld) {
+  camera->GetGameObject().SetActive(false);
+  GalleryScene::Register(runtime.Scenes());
+  runtime.LoadScene(std::string(GalleryScene::Path));
+  runtime.Step();
+  const Frame frame = Draw();
+  GameObject* start = runtime.ActiveScene().Find("Canvas/WelcomePanel/StartButton");
+  ASSERT_NE(start, nullptr);
+  const Vector2 c = start->GetComponent<RectTransform>()->GetScreenRect().Center();
+  const Color pressHere = frame.At(static_cast<int>(c.x), static_cast<int>(c.y) - 12);
+  EXPECT_GT(pressHere.r, 0.8f);  // coral
+  EXPECT_LT(pressHere.b, 0.55f);
+  EXPECT_GT(renderer.LastFrame().meshes, 10);
+  EXPECT_GT(renderer.LastFrame().uiQuads, 30);
+}
+
+}  // namespace
+}  // namespace engine::testing
