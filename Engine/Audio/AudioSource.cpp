@@ -66,10 +66,9 @@ float AudioSource::Time() const {
 void AudioSource::SetTime(float seconds) {
   float length = _clip ? _clip->Length() : 0.0f;
   float at = std::clamp(seconds, 0.0f, length);
-  bool sounding =
-      _voice && _system && _system->Backend().IsPlaying(_voice) && _mainStartsAt <= engine::Time::ElapsedTime();
-  if (sounding) {
-    StartMain(0.0, at);
+  if (_voice && _system && _system->Backend().IsPlaying(_voice)) {
+    // A clip still waiting out its delay keeps the rest of the wait.
+    StartMain(std::max(0.0, _mainStartsAt - engine::Time::ElapsedTime()), at);
   } else {
     _time = at;
   }

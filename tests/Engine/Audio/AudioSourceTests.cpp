@@ -135,6 +135,16 @@ TEST_F(AudioSourceTests, TimeSetsTheStartAndSeeks) {
   EXPECT_EQ(FramesUntilSilent(), 3);
   source->SetTime(5.0f);  // past the end: clamped to the length
   EXPECT_EQ(source->Time(), 1.0f);
+
+  // Seeking a clip that waits out its delay keeps the wait.
+  source->Stop();
+  source->PlayDelayed(0.2f);
+  runtime.StepFrames(3);
+  source->SetTime(0.5f);
+  runtime.StepFrames(2);
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), 0.0f);
+  EXPECT_EQ(FramesUntilSilent(), 16);  // one more frame of delay, then half the clip
 }
 
 TEST_F(AudioSourceTests, LoopCanBeTurnedOffWhilePlaying) {
