@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -185,6 +187,15 @@ TEST_F(SaveDataManagerTest, DeleteRemovesEveryRecordAndTheNextTitleStartRecreate
   _saveDataManager.LoadSoundSetting(bgm, se);
   EXPECT_EQ(bgm, -3.0f);
   EXPECT_EQ(se, -4.0f);
+}
+
+TEST_F(SaveDataManagerTest, AnUnreadableSaveFileReachesTheCallerAndIsKept) {
+  const std::string garbage(5000, '\x5a');
+  std::ofstream(SaveFile(), std::ios::binary) << garbage;
+  EXPECT_THROW(_saveDataManager.ExistsSaveData(), savestore::SaveFileError);
+  EXPECT_THROW(_saveDataManager.SaveMoney(400), savestore::SaveFileError);
+  std::ifstream in(SaveFile(), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
 }
 
 TEST_F(SaveDataManagerTest, OneManagerPerProcessKeptAcrossScenes) {
