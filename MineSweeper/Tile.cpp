@@ -43,6 +43,9 @@ bool Tile::IsFlagged() const {
 void Tile::Awake() {
   if (engine::Transform* flag = GetTransform().Find(FlagChildName)) _flag = &flag->GetGameObject();
   if (engine::Transform* burst = GetTransform().Find(BurstChildName)) _burst = &burst->GetGameObject();
+  // A template whose children draw the flag or the burst themselves keeps them out of the picture.
+  _flagDrawnByChild = _flag && _flag->GetComponent<engine::MeshRenderer>();
+  _burstDrawnByChild = _burst && _burst->GetComponent<engine::MeshRenderer>();
   if (auto* renderer = GetComponent<engine::MeshRenderer>(); renderer && renderer->GetMaterial()) {
     _material = std::make_shared<engine::Material>(*renderer->GetMaterial());
     _templatePicture = _material->MainTexture();
@@ -115,11 +118,13 @@ void Tile::ShowBurst(bool shown) {
 
 void Tile::ApplyTexture() {
   if (!_material || !_board) return;
-  if (_picture == CellPicture::Covered && !_flagShown && !_burstShown && _templatePicture) {
+  const bool flag = _flagShown && !_flagDrawnByChild;
+  const bool burst = _burstShown && !_burstDrawnByChild;
+  if (_picture == CellPicture::Covered && !flag && !burst && _templatePicture) {
     _material->SetMainTexture(_templatePicture);
     return;
   }
-  _material->SetMainTexture(_board->Pictures().For(_picture, _flagShown, _burstShown));
+  _material->SetMainTexture(_board->Pictures().For(_picture, flag, burst));
 }
 
 }  // namespace minesweeper

@@ -67,6 +67,8 @@ class Tile final : public engine::Component, public IGameEventListener, public e
   CellPicture _picture = CellPicture::Covered;
   bool _flagShown = false;
   bool _burstShown = false;
+  bool _flagDrawnByChild = false;
+  bool _burstDrawnByChild = false;
   // The piece's own material, so changing its picture leaves the template's alone.
   engine::MaterialPtr _material;
   engine::TexturePtr _templatePicture;

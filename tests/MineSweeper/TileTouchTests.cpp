@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -107,6 +108,33 @@ TEST_F(TouchFixture, EachPieceDrawsThePictureOfItsState) {
   EXPECT_EQ(TextureOf(2, 3), pictures.For(CellPicture::Mine, false, true));
   EXPECT_EQ(TextureOf(3, 2), pictures.For(CellPicture::Mine, false, true));
   EXPECT_EQ(TextureOf(3, 3), pictures.For(CellPicture::Covered, true, false));
+}
+
+TEST(TileTemplate, ASceneTemplateWithItsOwnFlagPieceKeepsTheFlagOutOfTheCellPicture) {
+  engine::Runtime runtime;
+  runtime.Scenes().Register("Test/Game", [](engine::Scene&) {
+    auto* board = engine::GameObject::Create("Board")->AddComponent<MinePuzzleBoard>(MineField::FromRows({".*"}));
+    board->SetTileTemplate(
+        [](engine::Transform* parent) {
+          engine::GameObject* root = MinePuzzleBoard::DefaultTileTemplate()(parent);
+          root->GetTransform().Find(Tile::FlagChildName)->GetGameObject().AddComponent<engine::MeshRenderer>();
+          return root;
+        },
+        2.0f);
+  });
+  engine::SceneManager::LoadScene("Test/Game");
+  runtime.Step();
+  auto* board = engine::Object::FindObjectOfType<MinePuzzleBoard>();
+  ASSERT_NE(board, nullptr);
+  EXPECT_FLOAT_EQ(board->TileSize(), 2.0f);
+  EXPECT_FLOAT_EQ(board->GetTile(0, 1)->GetTransform().LocalPosition().y, 1.05f);
+  MineSweeperGameManager::Instance()->SetFlagMode(true);
+  Tile& tile = *board->GetTile(0, 1);
+  tile.OnTouchReleased();
+  EXPECT_TRUE(tile.FlagShown());
+  EXPECT_TRUE(tile.GetTransform().Find(Tile::FlagChildName)->GetGameObject().ActiveSelf());
+  EXPECT_EQ(tile.GetComponent<engine::MeshRenderer>()->GetMaterial()->MainTexture(),
+            board->Pictures().For(CellPicture::Covered, false, false));
 }
 
 }  // namespace
