@@ -1,6 +1,7 @@
 #include "MineSweeper/MinePuzzleBoard.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -63,6 +64,9 @@ engine::PrefabBuilder MinePuzzleBoard::DefaultTileTemplate() {
 }
 
 void MinePuzzleBoard::SetTileTemplate(engine::PrefabBuilder tile, float colliderWidth) {
+  if (!tile || !(colliderWidth > 0)) {
+    throw std::invalid_argument("A Minesweeper cell template needs a builder and a positive width");
+  }
   _tile = std::move(tile);
   _tileSize = colliderWidth;
 }
@@ -88,6 +92,10 @@ Tile* MinePuzzleBoard::TileAtLocalPoint(engine::Vector2 local) const {
   const float colCentre = static_cast<float>(_boardHeight - 1) / 2.0f;
   const float row = std::round(local.x / step + rowCentre);
   const float col = std::round(local.y / step + colCentre);
+  // Written so that a NaN from a degenerate view is refused too, before any conversion to int.
+  if (!(row >= 0 && row < static_cast<float>(_boardWidth) && col >= 0 && col < static_cast<float>(_boardHeight))) {
+    return nullptr;
+  }
   const float half = _tileSize / 2.0f;
   if (std::abs(local.x - (row - rowCentre) * step) > half || std::abs(local.y - (col - colCentre) * step) > half) {
     return nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
@@ -63,6 +66,9 @@ TEST_F(TouchFixture, ReleasingOverAnotherCellOrAGapDoesNothing) {
   EXPECT_EQ(board->TileAtLocalPoint({-1.65f + 0.52f, -1.65f}), nullptr);
   EXPECT_EQ(board->TileAtLocalPoint({1.65f, 1.65f}), board->GetTile(3, 3));
   EXPECT_EQ(board->TileAtLocalPoint({2.9f, 0.55f}), nullptr);
+  EXPECT_EQ(board->TileAtLocalPoint({1e30f, -1e30f}), nullptr);
+  EXPECT_EQ(board->TileAtLocalPoint({std::nanf(""), 0.0f}), nullptr);
+  EXPECT_THROW(board->SetTileTemplate(MinePuzzleBoard::DefaultTileTemplate(), 0.0f), std::invalid_argument);
 }
 
 TEST_F(TouchFixture, ATouchOverAnOnScreenControlNeverReachesTheCellBeneath) {
