@@ -86,27 +86,58 @@ int ExactSearch::Solve(Bits own, Bits opp, int alpha, int beta) {
   return SolveDeep(own, opp, alpha, beta, empties);
 }
 
-int ExactSearch::SolveLast(Bits own, Bits opp) const {
-  const Bits empty = _cells & ~(own | opp);
+int ExactSearch::SolveLast(Bits own, Bits opp, int square) const {
   const int diff = bits::Count(own) - bits::Count(opp);
-  const int sq = bits::LowestSquare(empty);
-  if (const int n = bits::Count(bits::Flips(sq, own, opp)); n > 0) return diff + 2 * n + 1;
-  if (const int n = bits::Count(bits::Flips(sq, opp, own)); n > 0) return diff - 2 * n - 1;
+  if (const int n = bits::Count(bits::Flips(square, own, opp)); n > 0) return diff + 2 * n + 1;
+  if (const int n = bits::Count(bits::Flips(square, opp, own)); n > 0) return diff - 2 * n - 1;
   return diff;
+}
+
+// Two cells left: both orders and both passes spelled out, without the general node's work.
+int ExactSearch::SolveTwo(Bits own, Bits opp, int alpha, int beta, int first, int second) {
+  ++_nodes;
+  int best = -Infinity;
+  if (const Bits flips = bits::Flips(first, own, opp); flips != 0) {
+    best = -SolveLast(opp & ~flips, own | flips | Bit(first), second);
+    if (best >= beta) return best;
+  }
+  if (const Bits flips = bits::Flips(second, own, opp); flips != 0) {
+    const int v = -SolveLast(opp & ~flips, own | flips | Bit(second), first);
+    if (v > best) best = v;
+  }
+  if (best > -Infinity) return best;
+  // The side to move passes; the other side moves if it can.
+  int worst = Infinity;
+  if (const Bits flips = bits::Flips(first, opp, own); flips != 0) {
+    worst = SolveLast(own & ~flips, opp | flips | Bit(first), second);
+    if (worst <= alpha) return worst;
+  }
+  if (const Bits flips = bits::Flips(second, opp, own); flips != 0) {
+    const int v = SolveLast(own & ~flips, opp | flips | Bit(second), first);
+    if (v < worst) worst = v;
+  }
+  if (worst < Infinity) return worst;
+  return bits::Count(own) - bits::Count(opp);
 }
 
 // Few cells are left: trying each empty cell is cheaper than generating the moves.
 int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empties, bool passed) {
   ++_nodes;
-  if (empties == 0) return bits::Count(own) - bits::Count(opp);
-  if (empties == 1) return SolveLast(own, opp);
   const Bits empty = _cells & ~(own | opp);
+  if (empties == 0) return bits::Count(own) - bits::Count(opp);
+  if (empties == 1) return SolveLast(own, opp, bits::LowestSquare(empty));
+  if (empties == 2) {
+    const int first = bits::LowestSquare(empty);
+    return SolveTwo(own, opp, alpha, beta, first, bits::LowestSquare(empty & (empty - 1)));
+  }
   // Cells in regions with an odd number of empty cells first: the last move in a region is
   // usually worth having.
   const Bits odd = OddQuadrants(empty);
+  // Only cells next to an opposing disk can capture.
+  const Bits candidates = empty & bits::Around(opp);
   int best = -Infinity;
   bool moved = false;
-  for (const Bits part : {empty & odd, empty & ~odd}) {
+  for (const Bits part : {candidates & odd, candidates & ~odd}) {
     for (Bits m = part; m != 0; m &= m - 1) {
       const int sq = bits::LowestSquare(m);
       const Bits flips = bits::Flips(sq, own, opp);

@@ -38,7 +38,8 @@ class ExactSearch {
 
   int SolveDeep(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties);
   int SolveShallow(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties, bool passed);
-  int SolveLast(bits::Bits own, bits::Bits opp) const;
+  int SolveTwo(bits::Bits own, bits::Bits opp, int alpha, int beta, int first, int second);
+  int SolveLast(bits::Bits own, bits::Bits opp, int square) const;
   Entry* Probe(bits::Bits own, bits::Bits opp);
   bits::Bits OddQuadrants(bits::Bits empty) const;
 

@@ -70,16 +70,8 @@ void ReferenceThinkLevel10(benchmark::State& state) {
 }
 BENCHMARK(ReferenceThinkLevel10)->Unit(benchmark::kMicrosecond);
 
-// The slowest Think of each level on 8 x 8 over the midgame set and the boards just inside each
-// exact threshold, and on 6 x 6 with 14 empty cells (searched exactly at every level).
-void ThinkWorstCase(benchmark::State& state) {
-  const int level = static_cast<int>(state.range(0));
-  std::vector<Board> boards = Midgame();
-  for (int empties = 1; empties <= 9; ++empties) {
-    for (const Board& b : Positions(8, empties, 4, static_cast<unsigned>(100 + empties))) boards.push_back(b);
-  }
-  for (const Board& b : Positions(6, 14, 8, 614)) boards.push_back(b);
-  for (const Board& b : Positions(4, 12, 1, 412)) boards.push_back(b);
+// The slowest single Think over a set of boards, as a counter.
+void ReportWorstThink(benchmark::State& state, const std::vector<Board>& boards, int level) {
   double worst = 0;
   for (auto _ : state) {
     for (const Board& b : boards) {
@@ -89,9 +81,28 @@ void ThinkWorstCase(benchmark::State& state) {
       if (ms > worst) worst = ms;
     }
   }
+  state.counters["boards"] = static_cast<double>(boards.size());
   state.counters["worst_ms"] = worst;
 }
-BENCHMARK(ThinkWorstCase)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// 8 x 8, as the match plays: the midgame set and boards with 1 to 9 empty cells, which cover
+// every level's exact threshold.
+void ThinkWorstCase8(benchmark::State& state) {
+  std::vector<Board> boards = Midgame();
+  for (int empties = 1; empties <= 9; ++empties) {
+    for (const Board& b : Positions(8, empties, 8, static_cast<unsigned>(100 + empties))) boards.push_back(b);
+  }
+  ReportWorstThink(state, boards, static_cast<int>(state.range(0)));
+}
+BENCHMARK(ThinkWorstCase8)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
+
+// 6 x 6 with 14 empty cells (searched exactly at every level) and 4 x 4 from the start.
+void ThinkWorstCaseSmall(benchmark::State& state) {
+  std::vector<Board> boards = Positions(6, 14, 16, 614);
+  boards.push_back(Board(4));
+  ReportWorstThink(state, boards, 10);
+}
+BENCHMARK(ThinkWorstCaseSmall)->Unit(benchmark::kMillisecond);
 
 void Solve(benchmark::State& state) {
   const int empties = static_cast<int>(state.range(0));
