@@ -51,6 +51,8 @@ void Tile::Awake() {
     _templatePicture = _material->MainTexture();
     renderer->SetMaterial(_material);
   }
+  // The board may have placed this piece before it woke (pieces made during a scene load).
+  ApplyTexture();
 }
 
 void Tile::Start() {

@@ -134,8 +134,10 @@ TEST(TileTemplate, ASceneTemplateWithItsOwnFlagPieceKeepsTheFlagOutOfTheCellPict
   ASSERT_NE(board, nullptr);
   EXPECT_FLOAT_EQ(board->TileSize(), 2.0f);
   EXPECT_FLOAT_EQ(board->GetTile(0, 1)->GetTransform().LocalPosition().y, 1.05f);
-  MineSweeperGameManager::Instance()->SetFlagMode(true);
   Tile& tile = *board->GetTile(0, 1);
+  EXPECT_EQ(tile.GetComponent<engine::MeshRenderer>()->GetMaterial()->MainTexture(),
+            board->Pictures().For(CellPicture::Covered, false, false));
+  MineSweeperGameManager::Instance()->SetFlagMode(true);
   tile.OnTouchReleased();
   EXPECT_TRUE(tile.FlagShown());
   EXPECT_TRUE(tile.GetTransform().Find(Tile::FlagChildName)->GetGameObject().ActiveSelf());
