@@ -7,8 +7,20 @@
 
 namespace engine {
 
+namespace {
+
+// The video subsystem, once started, stays up for the life of the process: GL drivers do not
+// free everything when they are unloaded, and loading them again for each window costs time.
+void PinVideoSubsystem() {
+  static const bool pinned = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)pinned;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  PinVideoSubsystem();
   // Each window holds one reference on the video subsystem, released in the destructor.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
@@ -80,3 +92,4 @@ std::string Window::GlVersion() const {
 }
 
 }  // namespace engine
+
