@@ -7,6 +7,7 @@
 #include "App/AppOptions.h"
 #include "App/SceneCatalog.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Automation/AutomationScript.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Input.h"
@@ -60,6 +61,9 @@ int RunGame(const AppOptions& options) {
   platform.dataFolder = dataFolder;
   platform.headless = options.headless;
   platform.offline = options.offline;
+  // Sound from the start, so every scene can load its clips; headless runs keep the silent backend.
+  auto& audio = runtime.GetService<engine::AudioSystem>();
+  if (!options.headless) audio.OpenDevice();
 
   // The game runs at 30 frames per second everywhere.
   engine::Application::SetTargetFrameRate(30);
