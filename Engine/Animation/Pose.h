@@ -1,0 +1,37 @@
+#pragma once
+/// Where the named parts of a model go at one moment of a clip: a rotation and a position
+/// offset per part, both relative to the part's rest pose (so a clip fits any model whose parts
+/// carry the same names).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+
+namespace engine {
+
+/// One part's offset from its rest pose.
+struct PartPose {
+  std::string name;
+  Quaternion rotation{1, 0, 0, 0};
+  Vector3 position{0.0f};
+};
+
+class Pose {
+ public:
+  /// Rotation after the rest rotation, in the part's parent space.
+  void SetRotation(std::string_view part, const Quaternion& rotation);
+  /// Same, from Euler angles in degrees (about Z, then X, then Y).
+  void SetRotation(std::string_view part, const Vector3& eulerDegrees);
+  /// Added to the rest position.
+  void SetPosition(std::string_view part, const Vector3& offset);
+  const PartPose* Find(std::string_view part) const;
+  const std::vector<PartPose>& Parts() const { return _parts; }
+  void Clear() { _parts.clear(); }
+
+ private:
+  PartPose& Get(std::string_view part);
+  std::vector<PartPose> _parts;
+};
+
+}  // namespace engine
