@@ -30,9 +30,14 @@ class PersistentSingleton : public engine::Component {
     if (found <= 1 && !slot.instance) {
       std::lock_guard lock(slot.creationLock);
       if (!slot.instance) {
-        auto* object = engine::GameObject::Create(std::string(engine::TypeName<T>()) + " (singleton)");
-        slot.instance = object->AddComponent<T>();
-        engine::Object::DontDestroyOnLoad(object);
+        // Built as an instantiation, so the slot holds the new instance before its Awake runs:
+        // an Awake that reaches Instance() finds it instead of making a second one.
+        runtime.Instantiate([&slot](engine::Transform*) {
+          auto* object = engine::GameObject::Create(std::string(engine::TypeName<T>()) + " (singleton)");
+          slot.instance = object->AddComponent<T>();
+          engine::Object::DontDestroyOnLoad(object);
+          return object;
+        });
       }
     }
     return static_cast<T*>(slot.instance.Get());

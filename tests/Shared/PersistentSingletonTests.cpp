@@ -46,6 +46,19 @@ TEST_F(SingletonFixture, ADestroyedInstanceIsMadeAnew) {
   EXPECT_EQ(runtime.FindObjectsOfType<Keeper>().size(), 1u);
 }
 
+class AsksForItselfWhenWaking : public PersistentSingleton<AsksForItselfWhenWaking> {
+ public:
+  void Awake() override { sawItself = Instance() == this; }
+  bool sawItself = false;
+};
+
+TEST_F(SingletonFixture, AwakeThatAsksForTheInstanceGetsTheOneBeingMade) {
+  auto* instance = AsksForItselfWhenWaking::Instance();
+  ASSERT_NE(instance, nullptr);
+  EXPECT_TRUE(instance->sawItself);
+  EXPECT_EQ(runtime.FindObjectsOfType<AsksForItselfWhenWaking>().size(), 1u);
+}
+
 TEST_F(SingletonFixture, NothingOnceQuitting) {
   Keeper::Instance();
   runtime.BeginQuit();
