@@ -16,6 +16,8 @@
 #include "Engine/Render/Overlay.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureLoader.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Render/Window.h"
 
 namespace engine {
@@ -61,7 +63,9 @@ SceneContents Collect(const Runtime& runtime) {
 
 }  // namespace
 
-Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
+Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {
+  RegisterTextureLoader(runtime.GetService<ResourceRegistry>());
+}
 
 Renderer::~Renderer() {
   if (_window != nullptr) _window->MakeCurrent();

@@ -1,6 +1,7 @@
 #include "Engine/UI/UIDragAndFollowTarget.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 
@@ -13,9 +14,16 @@ void UIDragAndFollowTarget::Awake() {
 
 void UIDragAndFollowTarget::OnDrag(PointerEventData& eventData) {
   Camera* camera = Camera::Main();
-  if (camera == nullptr || !target || !_raycaster) return;
+  if (camera == nullptr || !target) return;
+  const Ray ray = camera->ScreenPointToRay(eventData.position);
   WorldHit hit;
-  if (!_raycaster(camera->ScreenPointToRay(eventData.position), hit)) return;
+  if (_raycaster) {
+    if (!_raycaster(ray, hit)) return;
+  } else {
+    RaycastHit physicsHit;
+    if (!Physics::Raycast(ray, physicsHit)) return;
+    hit = {physicsHit.point, physicsHit.normal};
+  }
   target->SetPosition(hit.point + hit.normal * 0.5f);
 }
 

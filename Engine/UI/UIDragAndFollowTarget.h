@@ -24,7 +24,8 @@ struct WorldHit {
 /// Drags a world object around from the interface.
 class UIDragAndFollowTarget : public Component, public IDragHandler {
  public:
-  /// Casts a ray into the world; false when it hits nothing. The physics module provides it.
+  /// Casts a ray into the world; false when it hits nothing. Without one, the physics world's
+  /// ray cast is used.
   using Raycaster = std::function<bool(const Ray& ray, WorldHit& hit)>;
 
   Ref<RectTransform> rectTransform;

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/UIDragAndFollowTarget.h"
+#include "Engine/UI/UiBuilder.h"
+
+namespace engine {
+namespace {
+
+TEST(UIDragAndFollowTarget, SitsOverItsTargetAndDragsItOntoTheGround) {
+  Runtime runtime;
+  GameObject* eye = GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  auto* camera = eye->AddComponent<Camera>();
+  eye->GetTransform().SetPosition({0, 10, -10});
+  eye->GetTransform().LookAt(Vector3{0, 0, 0});
+  GameObject* ground = GameObject::Create("Ground");
+  ground->GetTransform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<BoxCollider>(Vector3{40, 1, 40});
+  GameObject* target = GameObject::Create("Target");
+  target->GetTransform().SetPosition({0, 0.5f, 0});
+
+  Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+  Image* marker = UiBuilder::CreatePanel(canvas->GetTransform(), "Marker", {0.5f, 0.5f}, {0, 0}, {120, 120});
+  auto* follow = marker->GetGameObject().AddComponent<UIDragAndFollowTarget>();
+  follow->target = &target->GetTransform();
+  runtime.Step();
+
+  auto screenOf = [&](Vector3 world) {
+    const Vector3 s = camera->WorldToScreenPoint(world);
+    return Vector2{s.x, s.y};
+  };
+  const Vector2 markerCenter = marker->GetComponent<RectTransform>()->GetScreenRect().Center();
+  EXPECT_NEAR(glm::distance(markerCenter, screenOf({0, 0.5f, 0})), 0, 0.5f);
+
+  Input::SimulatePointerDown(markerCenter);
+  runtime.Step();
+  const Vector2 destination = screenOf({3, 0, 2});
+  Input::SimulatePointerMove(destination);
+  runtime.Step();
+  Input::SimulatePointerUp(destination);
+  runtime.Step();
+  const Vector3 p = target->GetTransform().Position();
+  EXPECT_NEAR(p.x, 3, 1e-2);
+  EXPECT_NEAR(p.y, 0.5f, 1e-2);  // half a unit off the surface, along its normal
+  EXPECT_NEAR(p.z, 2, 1e-2);
+  runtime.Step();
+  EXPECT_NEAR(glm::distance(marker->GetComponent<RectTransform>()->GetScreenRect().Center(), screenOf(p)), 0, 0.5f);
+}
+
+}  // namespace
+}  // namespace engine
