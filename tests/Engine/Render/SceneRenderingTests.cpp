@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Gallery/GalleryScene.h"
+#include "Engine/Platform/PlatformSettings.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/MeshFilter.h"
@@ -115,11 +116,13 @@ TEST_F(SceneRenderingTest, TextElementPutsInkInsideItsRectangleOnly) {
   EXPECT_EQ(frame.CountDiffering(0, 0, Width, Height, Sky), inside);
 }
 
-TEST_F(SceneRenderingTest, ScreenCaptureWritesTheFinishedFrame) {
+TEST_F(SceneRenderingTest, ScreenCaptureWritesTheFinishedFrameIntoTheDataFolder) {
   Box({0, 0, 0}, Color::Hex(0x30A030), {3, 3, 3});
+  runtime.GetService<PlatformSettings>().dataFolder = std::filesystem::temp_directory_path();
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "larkmoor-capture-test.png";
   std::filesystem::remove(path);
-  ScreenCapture::CaptureScreenshot(path.string());
+  ScreenCapture::CaptureScreenshot("larkmoor-capture-test.png");
+  EXPECT_FALSE(std::filesystem::exists(path));  // written once the frame is finished
   const Frame frame = Draw();
   std::string error;
   auto png = Texture::LoadPng(path.string(), &error);
