@@ -7,6 +7,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
@@ -110,6 +111,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
   // The overlap ends with this collider: the other side hears it now, while `collider` still
   // exists. The collider's own object hears it too when only the collider was switched off.
+  // A closing game tears everything down at once: nobody is told of overlaps ending then.
+  if (auto* runtime = Runtime::TryCurrent(); runtime && runtime->IsQuitting()) return;
   Ref<Collider> self(&collider);
   const bool selfListens = !collider.Enabled() && collider.GetGameObject().ActiveInHierarchy();
   for (const auto& pair : ended) {

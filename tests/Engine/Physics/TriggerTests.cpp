@@ -25,8 +25,8 @@ class TriggerTest : public ::testing::Test {
   }
   void PutPlayerAt(const Vector3& feet) { _player->GetTransform().SetPosition(feet); }
 
-  Runtime _runtime;
   Journal _journal;
+  Runtime _runtime;
   GameObject* _zone = nullptr;
   CharacterController* _player = nullptr;
 };
@@ -134,6 +134,23 @@ TEST_F(TriggerTest, AHandlerThatDestroysTheOtherSideIsSafe) {
   EXPECT_FALSE(_player->GetGameObject().ActiveSelf());
   EXPECT_EQ(std::count(_journal.begin(), _journal.end(), "zone.Exit(Player)"), 1);
   EXPECT_EQ(std::count(_journal.begin(), _journal.end(), "zone.Stay(Player)"), 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(TriggerShutdownTest, ClosingTheGameTellsNobodyOfEndingOverlaps) {
+  Journal journal;
+  {
+    Runtime runtime;
+    MakeBox("Zone", {0, 1, 0}, {2, 2, 2}, true)->AddComponent<ContactLog>(journal, "zone");
+    MakePlayer({0, 0, 0})->GetGameObject().AddComponent<ContactLog>(journal, "player");
+    runtime.Step();
+  }
+  EXPECT_EQ(journal, (Journal{"zone.Enter(Player)", "player.Enter(Zone)"}));
 }
 
 }  // namespace
