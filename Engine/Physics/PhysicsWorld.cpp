@@ -65,7 +65,9 @@ BodyOptions PhysicsWorld::OptionsFor(const Collider& collider) const {
     return options;
   }
   options.isTrigger = collider.IsTrigger();
-  // A collider moves with the nearest controller or body above it (or on its own object).
+  // A collider moves with the nearest body above it (or on its own object). Everything a
+  // controller carries, bodies of their own included (a weapon in the hand), counts as part of
+  // that controller and never reports touching it.
   for (const Transform* t = &collider.GetTransform(); t; t = t->Parent()) {
     GameObject& object = t->GetGameObject();
     if (auto* controller = object.GetComponent<CharacterController>()) {
@@ -73,10 +75,11 @@ BodyOptions PhysicsWorld::OptionsFor(const Collider& collider) const {
       options.group = controller->GetInstanceID();
       break;
     }
-    if (auto* body = object.GetComponent<Rigidbody>()) {
-      options.kind = BodyKind::Moving;
-      options.group = body->GetInstanceID();
-      break;
+    if (options.kind == BodyKind::Static) {
+      if (auto* body = object.GetComponent<Rigidbody>()) {
+        options.kind = BodyKind::Moving;
+        options.group = body->GetInstanceID();
+      }
     }
   }
   return options;

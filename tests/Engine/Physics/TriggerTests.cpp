@@ -113,6 +113,11 @@ TEST_F(TriggerTest, ATriggerCarriedByTheControllerIgnoresItButMeetsOthers) {
   weapon->GetTransform().SetLocalPosition({0, 1, 1.1f});
   weapon->AddComponent<BoxCollider>(Vector3{0.3f}, Vector3{0.0f}, true);
   weapon->AddComponent<ContactLog>(_journal, "weapon");
+  // A guard inside the player's own capsule, with a body of its own, stays quiet too.
+  GameObject* guard = GameObject::Create("Guard", &_player->GetTransform());
+  guard->GetTransform().SetLocalPosition({0, 1, 0});
+  guard->AddComponent<Rigidbody>();
+  guard->AddComponent<SphereCollider>(0.3f, Vector3{0.0f}, true)->GetGameObject().AddComponent<ContactLog>(_journal, "guard");
   GameObject* dragon = MakeBox("Dragon", {0, 1, 1.5f}, {1, 2, 1});
   dragon->AddComponent<ContactLog>(_journal, "dragon");
   StepAndMark();
