@@ -2,7 +2,11 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Transform.h"
+#include <cmath>
+#include <memory>
+
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "PhysicsScene.h"
 
 namespace engine::testing {
@@ -137,6 +141,57 @@ TEST_F(CharacterControllerTest, ChildCollidersOfTheControllerNeverBlockIt) {
   for (int frame = 0; frame < 10; ++frame) player->Move(Vector3{0, -Gravity * Dt, 3} * Dt);
   EXPECT_NEAR(player->GetTransform().Position().z, 1.0f, 0.01f);
 }
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+struct SlopeCase {
+  float degrees;
+  bool climbs;
+};
+
+class SlopeTest : public ::testing::TestWithParam<SlopeCase> {
+ protected:
+  Runtime _runtime;
+};
+
+// A ramp rising along +X from x = 1, as a triangle mesh.
+std::shared_ptr<TriangleMesh> Ramp(float degrees) {
+  auto ramp = std::make_shared<TriangleMesh>();
+  const float rise = std::tan(glm::radians(degrees)) * 6.0f;
+  ramp->vertices = {{1, 0, -5}, {7, rise, -5}, {7, rise, 5}, {1, 0, 5}};
+  ramp->indices = {0, 1, 2, 0, 2, 3};
+  return ramp;
+}
+
+TEST_P(SlopeTest, WalksUpSlopesWithinTheLimitOnly) {
+  const SlopeCase slope = GetParam();
+  MakeBox("Floor", {0, -0.5f, 0}, {40, 1, 40});
+  GameObject* ramp = GameObject::Create("Ramp");
+  ramp->AddComponent<MeshCollider>(Ramp(slope.degrees));
+  CharacterController* player = MakePlayer({-1, 0, 0});
+  Vector3 velocity{0.0f};
+  for (int frame = 0; frame < 45; ++frame) {
+    if (player->IsGrounded()) velocity = Vector3{3, 0, 0};
+    velocity.y -= Gravity * Dt;
+    player->Move(velocity * Dt);
+  }
+  const Vector3 feet = player->GetTransform().Position();
+  if (slope.climbs) {
+    EXPECT_GT(feet.x, 3.0f);
+    EXPECT_GT(feet.y, (feet.x - 1.0f) * std::tan(glm::radians(slope.degrees)) - 0.6f);
+  } else {
+    EXPECT_LT(feet.x, 1.6f);
+    EXPECT_LT(feet.y, 0.45f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SlopeTest,
+                         ::testing::Values(SlopeCase{20.0f, true}, SlopeCase{40.0f, true}, SlopeCase{55.0f, false},
+                                           SlopeCase{70.0f, false}));
 
 }  // namespace
 }  // namespace engine::testing
