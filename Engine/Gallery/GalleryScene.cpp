@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Gallery/GalleryStudent.h"
 #include "Engine/Input/VariableJoystick.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
@@ -15,6 +16,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/PopIn.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
@@ -35,7 +37,7 @@ GameObject* Prop(const std::string& name, MeshPtr mesh, Color color, Vector3 pos
   return object;
 }
 
-void BuildWorld() {
+GameObject* BuildWorld() {
   GameObject* cameraObject = GameObject::Create("Main Camera");
   cameraObject->SetTag("MainCamera");
   auto* camera = cameraObject->AddComponent<Camera>();
@@ -75,6 +77,7 @@ void BuildWorld() {
     Prop("Trunk", PrimitiveMesh::Cylinder(0.22f, 1.2f, 7), Color::Hex(0x9C6B43), {0, 0.6f, 0}, &tree->GetTransform());
     Prop("Leaves", PrimitiveMesh::Cone(1.1f, 2.4f, 8), Color::Hex(0x4FA86A), {0, 2.3f, 0}, &tree->GetTransform());
   }
+  return student;
 }
 
 Text* Label(Transform& parent, const std::string& name, const std::string& text, float size, Vector2 anchor,
@@ -116,6 +119,27 @@ void BuildHeader(Transform& canvas) {
         UiTheme::Navy, true)
       ->GetComponent<RectTransform>()
       ->SetPivot({1, 0.5f});
+}
+
+// A small dialog the start button opens: it pops in and closes with its button.
+GameObject* BuildDialog(Transform& canvas) {
+  Image* shade = UiBuilder::CreatePanel(canvas, "Dialog", {0.5f, 0.5f}, {0, 0}, {1080, 1920});
+  shade->GetComponent<RectTransform>()->Stretch();
+  shade->SetColor(Color::Hex(0x1F2A44, 0.45f));
+  shade->SetCornerRadius(0);
+  shade->SetShadow(false);
+  Image* box = UiBuilder::CreatePanel(shade->GetTransform(), "Box", {0.5f, 0.5f}, {0, 80}, {860, 560});
+  box->GetGameObject().AddComponent<PopIn>();
+  Label(box->GetTransform(), "Message", "さあ、出発しよう！\nReady to go?", UiTheme::BodySize, {0.5f, 1}, {0, -160},
+        {760, 240}, TextAnchor::MiddleCenter, UiTheme::Navy, true);
+  Button* ok = UiBuilder::CreateButton(box->GetTransform(), "OkButton", "OK", {0.5f, 0}, {0, 60}, {420, 130});
+  ok->GetComponent<RectTransform>()->SetPivot({0.5f, 0});
+  Ref<GameObject> dialog = &shade->GetGameObject();
+  ok->OnClick().Add([dialog] {
+    if (dialog) dialog->SetActive(false);
+  });
+  shade->GetGameObject().SetActive(false);
+  return &shade->GetGameObject();
 }
 
 void BuildWelcome(Transform& canvas) {
@@ -214,11 +238,16 @@ void BuildMissions(Transform& canvas) {
   }
 }
 
-void BuildControls(Transform& canvas) {
+void BuildControls(Transform& canvas, GalleryStudent& student) {
   VariableJoystick* stick = UiBuilder::CreateJoystick(canvas, "Joystick", {0, 0}, {60, 60}, 300);
+  student.stick = stick;
   stick->GetComponent<RectTransform>()->SetPivot({0, 0});
   Button* attack = UiBuilder::CreateButton(canvas, "AttackButton", "", {1, 0}, {-60, 80}, {220, 220}, ButtonStyle::Round);
   attack->GetComponent<RectTransform>()->SetPivot({1, 0});
+  Ref<GalleryStudent> hopper = &student;
+  attack->OnClick().Add([hopper] {
+    if (hopper) hopper->Hop();
+  });
   Label(attack->GetTransform(), "Icon", "Attack", UiTheme::CaptionSize, {0.5f, 0.5f}, {0, 0}, {220, 220},
         TextAnchor::MiddleCenter, Color::White(), true);
   Button* talk = UiBuilder::CreateButton(canvas, "TalkButton", "Talk", {1, 0}, {-300, 60}, {140, 140}, ButtonStyle::Dark);
@@ -232,14 +261,20 @@ void BuildControls(Transform& canvas) {
 void GalleryScene::Register(SceneRegistry& registry) { registry.Register(std::string(Path), &GalleryScene::Build); }
 
 void GalleryScene::Build(Scene&) {
-  BuildWorld();
+  auto* student = BuildWorld()->AddComponent<GalleryStudent>();
   Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
   Transform& root = canvas->GetTransform();
   BuildHeader(root);
   BuildWelcome(root);
   BuildSettings(root);
   BuildMissions(root);
-  BuildControls(root);
+  BuildControls(root, *student);
+  Ref<GameObject> dialog = BuildDialog(root);
+  if (Transform* start = root.Find("WelcomePanel/StartButton")) {
+    start->GetGameObject().GetComponent<Button>()->OnClick().Add([dialog] {
+      if (dialog) dialog->SetActive(true);
+    });
+  }
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
+#include "Engine/Automation/SceneDriver.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Gallery/GalleryStudent.h"
 #include "Engine/Gallery/GalleryScene.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/Render/Camera.h"
@@ -149,6 +152,20 @@ TEST_F(SceneRenderingTest, GalleryDrawsItsControlsAndWorld) {
   EXPECT_LT(pressHere.b, 0.55f);
   EXPECT_GT(renderer.LastFrame().meshes, 10);
   EXPECT_GT(renderer.LastFrame().uiQuads, 30);
+
+  // Trying it out: the stick walks the student, the start button opens the dialog, OK closes it.
+  SceneDriver driver(runtime);
+  auto* student = runtime.FindObjectOfType<GalleryStudent>();
+  ASSERT_NE(student, nullptr);
+  const Vector3 before = student->GetTransform().Position();
+  driver.Stick(1, 0, 0.5);
+  EXPECT_GT(student->GetTransform().Position().x, before.x + 1);
+  driver.Click("StartButton");
+  driver.StepSeconds(0.5);
+  EXPECT_TRUE(driver.Exists("Canvas/Dialog"));
+  if (const char* shot = std::getenv("LARKMOOR_GALLERY_SCREENSHOT")) driver.Screenshot(shot);
+  driver.Click("OkButton");
+  EXPECT_FALSE(driver.Exists("Canvas/Dialog"));
 }
 
 }  // namespace
