@@ -102,6 +102,11 @@ void NavMeshAgent::Arrive() {
   _currentSpeed = 0.0f;
 }
 
+void NavMeshAgent::OnEnable() {
+  // Joining now means the mesh is built as soon as the scene has loaded.
+  _world = &Runtime::Current().GetService<NavigationWorld>();
+}
+
 void NavMeshAgent::OnDisable() {
   _velocity = Vector3{0.0f};
   _currentSpeed = 0.0f;

@@ -53,6 +53,7 @@ class NavMeshAgent : public Component {
   void SetUpdateRotation(bool update) { _updateRotation = update; }
 
  protected:
+  void OnEnable() override;
   void OnDisable() override;
   void Update() override;
 

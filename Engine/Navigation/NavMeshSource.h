@@ -5,6 +5,11 @@
 
 namespace engine {
 
-class NavMeshSource : public Component {};
+class NavMeshSource : public Component {
+ protected:
+  /// Makes sure the runtime's navigation joins the frame, so the mesh is built when the scene
+  /// has loaded.
+  void OnEnable() override;
+};
 
 }  // namespace engine

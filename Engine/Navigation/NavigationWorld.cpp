@@ -59,6 +59,8 @@ void OrientUp(TriangleMesh& mesh) {
 
 }  // namespace
 
+void NavMeshSource::OnEnable() { Runtime::Current().GetService<NavigationWorld>(); }
+
 TriangleMesh NavigationWorld::CollectSources(const PhysicsWorld& physics) {
   TriangleMesh soup;
   for (const Collider* collider : physics.Colliders()) {

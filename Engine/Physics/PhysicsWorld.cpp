@@ -168,6 +168,8 @@ void PhysicsWorld::OnPhysicsStep(float /*deltaTime*/) { Step(); }
 
 void PhysicsWorld::OnSceneUnloading(Scene& scene) { _unloading = &scene; }
 
+void PhysicsWorld::OnSceneLoaded(Scene& /*scene*/) { _unloading = nullptr; }
+
 void PhysicsWorld::Step() {
   _unloading = nullptr;
   SyncTransforms();

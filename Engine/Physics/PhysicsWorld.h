@@ -48,6 +48,7 @@ class PhysicsWorld : public RuntimeService {
   // RuntimeService
   void OnPhysicsStep(float deltaTime) override;
   void OnSceneUnloading(Scene& scene) override;
+  void OnSceneLoaded(Scene& scene) override;
 
  private:
   friend class Collider;

@@ -160,3 +160,28 @@ TEST(TriggerShutdownTest, ClosingTheGameTellsNobodyOfEndingOverlaps) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+TEST(TriggerSceneChangeTest, AKeptPlayerHearsTheOldScenesZonesEndButTheZonesHearNothing) {
+  Journal journal;
+  Runtime runtime;
+  runtime.Scenes().Register("Test/Town", [&journal](Scene&) {
+    MakeBox("Zone", {0, 1, 0}, {2, 2, 2}, true)->AddComponent<ContactLog>(journal, "zone");
+  });
+  runtime.Scenes().Register("Test/Other", [](Scene&) {});
+  runtime.LoadScene("Test/Town");
+  runtime.Step();
+  CharacterController* player = MakePlayer({0, 0, 0});
+  player->GetGameObject().AddComponent<ContactLog>(journal, "player");
+  Object::DontDestroyOnLoad(&player->GetGameObject());
+  runtime.Step();
+  runtime.LoadScene("Test/Other");
+  runtime.Step();
+  runtime.Step();
+  EXPECT_EQ(journal, (Journal{"zone.Enter(Player)", "player.Enter(Zone)", "player.Exit(Zone)"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
