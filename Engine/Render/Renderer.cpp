@@ -35,6 +35,35 @@ struct SceneContents {
   Light* light = nullptr;
 };
 
+// The six planes of a view-projection's frustum, pointing inwards (Gribb and Hartmann).
+struct Frustum {
+  Vector4 planes[6];
+  explicit Frustum(const Matrix4x4& m) {
+    auto row = [&](int i) { return Vector4{m[0][i], m[1][i], m[2][i], m[3][i]}; };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    planes[0] = r3 + r0;
+    planes[1] = r3 - r0;
+    planes[2] = r3 + r1;
+    planes[3] = r3 - r1;
+    planes[4] = r3 + r2;
+    planes[5] = r3 - r2;
+    for (Vector4& p : planes) p /= glm::length(Vector3(p));
+  }
+  bool SeesSphere(const Vector3& center, float radius) const {
+    for (const Vector4& p : planes) {
+      if (glm::dot(Vector3(p), center) + p.w < -radius) return false;
+    }
+    return true;
+  }
+};
+
+bool Visible(const Frustum& frustum, const Mesh& mesh, const Matrix4x4& model) {
+  const Vector3 localCenter = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
+  const float localRadius = glm::length(mesh.BoundsMax() - localCenter);
+  const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+  return frustum.SeesSphere(Vector3(model * Vector4(localCenter, 1)), localRadius * scale);
+}
+
 SceneContents Collect(const Runtime& runtime) {
   SceneContents contents;
   runtime.ForEachGameObject(
@@ -150,11 +179,17 @@ void Renderer::DrawCameras() {
     lighting.fogEnd = camera->FarClipPlane();
     first = false;
     _meshes->Begin(view, lighting);
+    const Frustum frustum(view.projection * view.view);
     for (MeshRenderer* renderer : scene.meshes) {
       if (!renderer->Visible()) continue;
       auto* filter = renderer->GetComponent<MeshFilter>();
       if (filter == nullptr || !filter->GetMesh()) continue;
-      _meshes->Draw(filter->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), renderer->Materials());
+      const Matrix4x4& model = renderer->GetTransform().LocalToWorldMatrix();
+      if (!Visible(frustum, *filter->GetMesh(), model)) {
+        ++_stats.culled;
+        continue;
+      }
+      _meshes->Draw(filter->GetMesh(), model, renderer->Materials());
       ++_stats.meshes;
     }
     for (SkinnedMeshRenderer* renderer : scene.skinned) {

@@ -21,7 +21,9 @@ class Window;
 
 /// What the last frame drew.
 struct RenderStats {
+  /// Meshes drawn, and meshes skipped because no camera could see them.
   int meshes = 0;
+  int culled = 0;
   int drawCalls = 0;
   int uiQuads = 0;
   int uiDrawCalls = 0;

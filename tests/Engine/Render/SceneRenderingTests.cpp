@@ -78,6 +78,17 @@ TEST_F(SceneRenderingTest, BoxIsDrawnWhereTheCameraProjectsIt) {
   EXPECT_NEAR(glm::length(glm::cross(ray.direction, toCenter)) / glm::length(toCenter), 0, 1e-3);
 }
 
+TEST_F(SceneRenderingTest, MeshesNoCameraCanSeeAreSkipped) {
+  Box({0, 0, 0}, Color::White());
+  Box({0, 0, -20}, Color::White());   // behind the camera
+  Box({200, 0, 10}, Color::White());  // far to the side
+  GameObject* big = Box({0, 0, -9}, Color::White());  // its centre is behind, its bulk reaches into view
+  big->GetTransform().SetLocalScale({8, 8, 8});
+  Draw();
+  EXPECT_EQ(renderer.LastFrame().meshes, 2);
+  EXPECT_EQ(renderer.LastFrame().culled, 2);
+}
+
 TEST_F(SceneRenderingTest, LitFacesFacingTheLightAreBrighterThanTheOthers) {
   GameObject* sun = GameObject::Create("Sun");
   sun->AddComponent<Light>();
