@@ -7,6 +7,7 @@
 
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "PhysicsScene.h"
 
 namespace engine::testing {
@@ -131,6 +132,17 @@ TEST_F(CharacterControllerTest, RunningIntoAWallReportsEveryHitButCollisionEnter
   _runtime.Step();
   EXPECT_EQ(count("player.CollisionExit(Wall)"), 1);
   EXPECT_EQ(count("wall.CollisionExit(Player)"), 1);
+}
+
+TEST_F(CharacterControllerTest, ABodyMovedIntoTheControllerPushesItOutOnItsNextMove) {
+  CharacterController* player = MakePlayer({0, 0, 0});
+  GameObject* crate = MakeBox("Crate", {3, 0.5f, 0}, {1, 1, 1});
+  crate->AddComponent<Rigidbody>();
+  player->Move(Vector3{0, -Gravity * Dt, 0} * Dt);
+  crate->GetTransform().SetPosition({0.6f, 0.5f, 0});
+  player->Move(Vector3{0, -Gravity * Dt, 0} * Dt);
+  EXPECT_LT(player->GetTransform().Position().x, -0.38f);
+  EXPECT_TRUE(player->IsGrounded());
 }
 
 TEST_F(CharacterControllerTest, ChildCollidersOfTheControllerNeverBlockIt) {
