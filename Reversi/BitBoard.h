@@ -64,7 +64,7 @@ constexpr Bits Moves(Bits own, Bits opp, Bits cells) {
   return moves & cells & ~(own | opp);
 }
 
-// The cells beyond `square` in each of the eight directions, on the 8 x 8 grid.
+/// The cells beyond each square in each of the eight directions, on the 8 x 8 grid.
 struct Rays {
   Bits ray[64][8];
 };
