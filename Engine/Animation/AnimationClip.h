@@ -11,6 +11,7 @@ namespace engine {
 
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, PingPong = 4, ClampForever = 8 };
 
+/// A named, timed pose function.
 class AnimationClip {
  public:
   using PoseFunction = std::function<void(float time, Pose& pose)>;

@@ -44,6 +44,7 @@ class AnimationState {
   float _fadeLeft = 0.0f;  // seconds until the weight reaches its target
 };
 
+/// Named states, their fades and their blended pose.
 class AnimationMixer {
  public:
   /// Adds a state, or gives an existing one of that name the new clip.

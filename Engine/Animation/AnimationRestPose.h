@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// A model part's pose before animation.
 class AnimationRestPose : public Component {
  public:
   AnimationRestPose(const Quaternion& rotation, const Vector3& position) : _rotation(rotation), _position(position) {}

@@ -26,6 +26,7 @@ struct Avatar {
   bool isHuman = true;
 };
 
+/// A model's animation controller and avatar references.
 class Animator : public Component {
  public:
   const std::shared_ptr<RuntimeAnimatorController>& GetRuntimeAnimatorController() const { return _controller; }

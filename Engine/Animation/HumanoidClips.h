@@ -26,6 +26,7 @@ inline constexpr std::string_view RightLeg = "RightLeg";
 inline constexpr std::string_view RightLowerLeg = "RightLowerLeg";
 }  // namespace humanoid
 
+/// Builders of the humanoid clips.
 class HumanoidClips {
  public:
   /// Breathing and a slight sway; loops.

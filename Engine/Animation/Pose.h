@@ -17,6 +17,7 @@ struct PartPose {
   Vector3 position{0.0f};
 };
 
+/// Offsets of named parts at one moment.
 class Pose {
  public:
   /// Rotation after the rest rotation, in the part's parent space.

@@ -15,6 +15,7 @@ namespace engine {
 
 class Transform;
 
+/// The named-state animation component.
 class SimpleAnimation : public Component {
  public:
   /// The name of the state the default clip plays under.

@@ -27,6 +27,7 @@ struct NavLocation {
   NavPolyRef poly = 0;
 };
 
+/// One built navigation mesh with its path query.
 class NavMesh {
  public:
   ~NavMesh();

@@ -12,6 +12,7 @@ namespace engine {
 
 class NavigationWorld;
 
+/// A walker that follows paths over the runtime's navigation mesh.
 class NavMeshAgent : public Component {
  public:
   /// Plans a path from where the agent stands; false when either end is off the mesh. A goal

@@ -3,6 +3,7 @@
 
 namespace engine {
 
+/// Agent size and voxel size of a navigation-mesh build.
 struct NavMeshBuildSettings {
   float agentRadius = 0.5f;
   float agentHeight = 2.0f;

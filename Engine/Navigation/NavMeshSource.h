@@ -5,6 +5,7 @@
 
 namespace engine {
 
+/// Puts an object's colliders into the navigation mesh.
 class NavMeshSource : public Component {
  protected:
   /// Makes sure the runtime's navigation joins the frame, so the mesh is built when the scene

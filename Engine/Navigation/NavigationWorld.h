@@ -12,6 +12,7 @@ namespace engine {
 
 class PhysicsWorld;
 
+/// The per-runtime navigation service.
 class NavigationWorld : public RuntimeService {
  public:
   /// Rebuilds from the colliders marked navigation-static (or under a NavMeshSource); false

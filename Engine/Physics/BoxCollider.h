@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A box in the object's space, `Size` edge lengths around `Center`.
 class BoxCollider : public Collider {
  public:
   BoxCollider() = default;

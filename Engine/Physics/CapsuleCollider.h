@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A capsule in the object's space around `Center`.
 class CapsuleCollider : public Collider {
  public:
   CapsuleCollider() = default;

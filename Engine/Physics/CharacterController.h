@@ -9,6 +9,7 @@
 
 namespace engine {
 
+/// The capsule body a character walks with.
 class CharacterController : public Collider {
  public:
   CharacterController() = default;

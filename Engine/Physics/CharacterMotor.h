@@ -18,6 +18,7 @@ constexpr bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
   return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
 }
 
+/// The capsule and the limits of one move.
 struct MotorSettings {
   float radius = 0.5f;
   float height = 2.0f;
@@ -38,12 +39,14 @@ struct MotorHit {
   float moveLength = 0.0f;
 };
 
+/// Where a move ended and what it touched.
 struct MotorResult {
   /// The capsule's new centre.
   Vector3 position{0.0f};
   CollisionFlags flags = CollisionFlags::None;
 };
 
+/// Moves one capsule through a collision world.
 class CharacterMotor {
  public:
   /// `self` is the capsule's own body (skipped by its sweeps), or NoBody.

@@ -14,6 +14,7 @@ namespace engine {
 class PhysicsWorld;
 class Rigidbody;
 
+/// A shape of a GameObject in its runtime's physics world.
 class Collider : public Component {
  public:
   bool IsTrigger() const { return _isTrigger; }

@@ -10,12 +10,14 @@ class Collider;
 class GameObject;
 class Transform;
 
+/// One point of a contact.
 struct ContactPoint {
   Vector3 point{0.0f};
   /// Pointing towards the object that receives the message.
   Vector3 normal{0.0f};
 };
 
+/// What OnCollisionEnter and OnCollisionExit receive.
 struct Collision {
   /// The other side's collider.
   Collider* collider = nullptr;

@@ -47,6 +47,7 @@ struct ShapeDesc {
 /// kinematic bodies and the colliders carried by them) meet everything.
 enum class BodyKind { Static = 0, Moving = 1 };
 
+/// How a body takes part: static or moving, trigger or solid, its layer and group.
 struct BodyOptions {
   BodyKind kind = BodyKind::Static;
   bool isTrigger = false;
@@ -55,6 +56,7 @@ struct BodyOptions {
   int group = 0;
 };
 
+/// The nearest body a ray met.
 struct RayHit {
   BodyId body = NoBody;
   Vector3 point{0.0f};
@@ -62,6 +64,7 @@ struct RayHit {
   float distance = 0.0f;
 };
 
+/// The first body a swept capsule met.
 struct SweepHit {
   BodyId body = NoBody;
   Vector3 point{0.0f};
@@ -91,6 +94,7 @@ struct Contact {
   Vector3 point{0.0f};
 };
 
+/// Bodies in a Bullet collision world and the queries on them.
 class CollisionWorld {
  public:
   CollisionWorld();

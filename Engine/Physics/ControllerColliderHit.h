@@ -9,6 +9,7 @@ class Collider;
 class GameObject;
 class Transform;
 
+/// What OnControllerColliderHit receives.
 struct ControllerColliderHit {
   CharacterController* controller = nullptr;
   Collider* collider = nullptr;

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// Turns layer names into layer numbers and masks.
 class LayerMask {
  public:
   /// -1 for a name that is not a built-in layer.

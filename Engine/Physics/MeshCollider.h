@@ -6,6 +6,7 @@
 
 namespace engine {
 
+/// A triangle mesh in the object's space.
 class MeshCollider : public Collider {
  public:
   MeshCollider() = default;

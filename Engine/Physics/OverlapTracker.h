@@ -10,6 +10,7 @@ namespace engine {
 
 using BodyPair = std::pair<BodyId, BodyId>;
 
+/// The pairs that began, went on and ended on one step.
 struct OverlapEvents {
   std::vector<BodyPair> entered;
   std::vector<BodyPair> stayed;

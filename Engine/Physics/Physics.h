@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// Static queries on Runtime::Current()'s PhysicsWorld.
 class Physics {
  public:
   static constexpr std::uint32_t AllLayers = 0xFFFFFFFFu;

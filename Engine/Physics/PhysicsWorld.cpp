@@ -19,8 +19,6 @@ namespace engine {
 
 namespace {
 
-enum TriggerKind { Enter = 0, Stay = 1, Exit = 2 };
-
 BodyPair Ordered(BodyId a, BodyId b) { return a < b ? BodyPair{a, b} : BodyPair{b, a}; }
 
 // Runs `call` on every live component of `object`; a component that throws is logged and the
@@ -123,9 +121,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (!other) continue;
     Ref<Collider> otherRef(other);
     if (_unloading == nullptr || other->GetGameObject().GetScene() != _unloading) {
-      DeliverTrigger(Exit, *other, collider);
+      DeliverTrigger(TriggerMessage::Exit, *other, collider);
     }
-    if (selfListens && self && otherRef) DeliverTrigger(Exit, collider, *otherRef);
+    if (selfListens && self && otherRef) DeliverTrigger(TriggerMessage::Exit, collider, *otherRef);
   }
 }
 
@@ -200,18 +198,18 @@ void PhysicsWorld::Step() {
   // Handlers may switch colliders off (and new ones may reuse their ids): hold each pair by
   // reference and check it still names the same bodies before every message.
   struct Pending {
-    int kind;
+    TriggerMessage kind;
     BodyId a, b;
     Ref<Collider> first, second;
   };
   std::vector<Pending> pending;
   pending.reserve(_events.entered.size() + _events.stayed.size() + _events.exited.size());
-  auto queue = [&](int kind, const std::vector<BodyPair>& pairs) {
+  auto queue = [&](TriggerMessage kind, const std::vector<BodyPair>& pairs) {
     for (const auto& pair : pairs) pending.push_back({kind, pair.first, pair.second, ColliderOf(pair.first), ColliderOf(pair.second)});
   };
-  queue(Exit, _events.exited);
-  queue(Enter, _events.entered);
-  queue(Stay, _events.stayed);
+  queue(TriggerMessage::Exit, _events.exited);
+  queue(TriggerMessage::Enter, _events.entered);
+  queue(TriggerMessage::Stay, _events.stayed);
   for (auto& message : pending) {
     auto valid = [&] {
       return message.first && message.second && message.first->_body == message.a &&
@@ -224,15 +222,15 @@ void PhysicsWorld::Step() {
   }
 }
 
-void PhysicsWorld::DeliverTrigger(int kind, Collider& self, Collider& other) {
+void PhysicsWorld::DeliverTrigger(TriggerMessage kind, Collider& self, Collider& other) {
   static constexpr const char* Hooks[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
   Ref<Collider> otherRef(&other);
   auto send = [&](GameObject& object) {
-    ForEachComponent(object, Hooks[kind], [&](Component& component) {
+    ForEachComponent(object, Hooks[static_cast<int>(kind)], [&](Component& component) {
       if (!otherRef) return;
-      if (kind == Enter) {
+      if (kind == TriggerMessage::Enter) {
         component.OnTriggerEnter(other);
-      } else if (kind == Stay) {
+      } else if (kind == TriggerMessage::Stay) {
         component.OnTriggerStay(other);
       } else {
         component.OnTriggerExit(other);

@@ -21,6 +21,7 @@ class Scene;
 /// Whether a query sees trigger colliders; UseGlobal follows QueriesHitTriggers().
 enum class QueryTriggerInteraction { UseGlobal = 0, Ignore = 1, Collide = 2 };
 
+/// The per-runtime physics service.
 class PhysicsWorld : public RuntimeService {
  public:
   PhysicsWorld();
@@ -62,7 +63,8 @@ class PhysicsWorld : public RuntimeService {
   void MarkAttachmentsDirty() { _attachmentsDirty = true; }
   /// Called by CharacterController::Move for each solid collider met.
   void ReportControllerHit(CharacterController& controller, const MotorHit& hit);
-  void DeliverTrigger(int kind, Collider& self, Collider& other);
+  enum class TriggerMessage { Enter = 0, Stay = 1, Exit = 2 };
+  void DeliverTrigger(TriggerMessage kind, Collider& self, Collider& other);
   void EndContacts(BodyId body);
 
   CollisionWorld _world;

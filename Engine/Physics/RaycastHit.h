@@ -8,6 +8,7 @@ class Collider;
 class Transform;
 class Rigidbody;
 
+/// What Physics::Raycast reports.
 struct RaycastHit {
   Vector3 point{0.0f};
   Vector3 normal{0.0f};

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+/// A kinematic body marker for an object and its children.
 class Rigidbody : public Component {
  public:
   bool IsKinematic() const { return _isKinematic; }

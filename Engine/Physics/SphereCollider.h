@@ -4,6 +4,7 @@
 
 namespace engine {
 
+/// A sphere in the object's space around `Center`.
 class SphereCollider : public Collider {
  public:
   SphereCollider() = default;
