@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Gallery/GalleryScene.h"
+#include "Larkmoor/Scenes/LarkmoorScenes.h"
 
 namespace app {
 
@@ -13,6 +14,7 @@ void RegisterGame(engine::Runtime& runtime) {
   // Until the game's own boot scene exists, an empty scene keeps the loop honest.
   runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
   engine::GalleryScene::Register(runtime.Scenes());
+  larkmoor::RegisterLarkmoor(runtime);
 }
 
 std::string BootScenePath(engine::Runtime& runtime) {

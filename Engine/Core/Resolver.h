@@ -17,6 +17,13 @@ class MissingBindingError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The key a type is bound under. A pointer's type id, so that a component can name a
+/// dependency it only forward-declares.
+template <class T>
+std::type_index TypeKey() {
+  return typeid(std::remove_cv_t<T>*);
+}
+
 class Resolver {
  public:
   virtual ~Resolver() = default;
@@ -25,7 +32,7 @@ class Resolver {
 
   template <class T>
   T* TryResolve(std::string_view requester = {}) {
-    return static_cast<T*>(TryResolveRaw(typeid(T), requester));
+    return static_cast<T*>(TryResolveRaw(TypeKey<T>(), requester));
   }
 
   template <class T>

@@ -181,7 +181,7 @@ class BindingBuilder {
 
  private:
   void Register(std::function<void*(Container&, std::string_view)> resolve) {
-    _container._bindings[typeid(Contract)] = Container::Binding{std::move(resolve)};
+    _container._bindings[engine::TypeKey<Contract>()] = Container::Binding{std::move(resolve)};
   }
 
   Container& _container;
@@ -220,14 +220,14 @@ std::unique_ptr<T> Container::Instantiate(std::string_view requester) {
 
 template <class Impl>
 Impl& Container::Single(std::string_view requester) {
-  if (auto it = _singles.find(typeid(Impl)); it != _singles.end()) return *static_cast<Impl*>(it->second);
+  if (auto it = _singles.find(engine::TypeKey<Impl>()); it != _singles.end()) return *static_cast<Impl*>(it->second);
   for (auto& type : _resolving) {
-    if (type == typeid(Impl)) {
+    if (type == engine::TypeKey<Impl>()) {
       throw MissingBindingError("Dependency cycle while creating " + std::string(engine::TypeName<Impl>()) +
                                 " (asked for by " + std::string(requester) + ")");
     }
   }
-  _resolving.push_back(typeid(Impl));
+  _resolving.push_back(engine::TypeKey<Impl>());
   std::shared_ptr<Impl> created;
   try {
     created = std::shared_ptr<Impl>(Instantiate<Impl>(requester).release());
@@ -237,7 +237,7 @@ Impl& Container::Single(std::string_view requester) {
   }
   _resolving.pop_back();
   Impl* pointer = created.get();
-  _singles[typeid(Impl)] = pointer;
+  _singles[engine::TypeKey<Impl>()] = pointer;
   Own(std::move(created));
   return *pointer;
 }

@@ -19,7 +19,7 @@ class OneObjectResolver : public Resolver {
  public:
   void* TryResolveRaw(std::type_index type, std::string_view requester) override {
     lastRequester = std::string(requester);
-    return type == typeid(Service) ? &service : nullptr;
+    return type == TypeKey<Service>() ? &service : nullptr;
   }
   Service service;
   std::string lastRequester;

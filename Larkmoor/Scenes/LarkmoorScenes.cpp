@@ -1,0 +1,20 @@
+#include "Larkmoor/Scenes/LarkmoorScenes.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Larkmoor/Art/ArtRegistry.h"
+#include "Larkmoor/Scenes/SceneDescriptions.h"
+#include "Larkmoor/Title/TitleSceneInstaller.h"
+#include "Packages/Injection/SceneContext.h"
+
+namespace larkmoor {
+
+void RegisterLarkmoor(engine::Runtime& runtime) {
+  auto& scenes = runtime.Scenes();
+  scenes.Register(BootScenePath, scenes::BuildBoot);
+  scenes.Register(TitleScenePath, scenes::BuildTitle);
+  scenes.Register(InGameScenePath, scenes::BuildInGame);
+  runtime.GetService<inject::ProjectContext>().AddInstaller(CityProjectInstaller{});
+  RegisterArt(runtime);
+}
+
+}  // namespace larkmoor

@@ -1,0 +1,103 @@
+#include "Larkmoor/Scenes/ScenePieces.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UiTheme.h"
+#include "Larkmoor/Common/Loading/LoadingPresenter.h"
+#include "Larkmoor/Common/Ui/UiFactory.h"
+#include "Larkmoor/Title/HeaderMenuPresenter.h"
+#include "Shared/Localize.h"
+
+namespace larkmoor::scenes {
+
+using engine::UiTheme;
+using engine::Vector2;
+
+engine::Camera* MainCamera(const engine::Vector3& position, const engine::Vector3& lookAt) {
+  auto* object = engine::GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->GetTransform().SetPosition(position);
+  object->GetTransform().LookAt(lookAt);
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->SetBackgroundColor(UiTheme::Sky);
+  camera->SetClipPlanes(0.1f, 400.0f);
+  return camera;
+}
+
+void Sun(const engine::Vector3& eulerDegrees) {
+  auto* object = engine::GameObject::Create("Directional Light");
+  object->GetTransform().SetRotation(engine::math::Euler(eulerDegrees));
+  object->AddComponent<engine::Light>();
+}
+
+shared::Localize* TextLookup() { return engine::GameObject::Create("Localize")->AddComponent<shared::Localize>(); }
+
+namespace {
+engine::Text* Pill(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+                   const engine::Color& accent, const std::string& badge) {
+  auto* pill = ui::Element(parent, name, anchor, position, size);
+  auto* image = pill->AddComponent<engine::Image>(UiTheme::Cream);
+  image->SetCornerRadius(size.y / 2);
+  image->SetShadow(true, 6, 18);
+  auto* icon = ui::Element(pill->GetTransform(), name + "Icon", {0, 0.5f}, {12, 0}, {size.y - 24, size.y - 24});
+  auto* circle = icon->AddComponent<engine::Image>(accent);
+  circle->SetCornerRadius((size.y - 24) / 2);
+  auto* badgeText = ui::Label(icon->GetTransform(), "Badge", badge, UiTheme::CaptionSize, UiTheme::Navy);
+  badgeText->SetBold(true);
+  auto* textObject = ui::Element(pill->GetTransform(), name + "Text", {1, 0.5f}, {-24, 0},
+                                 {size.x - size.y - 20, size.y});
+  auto* text = textObject->AddComponent<engine::Text>("", UiTheme::BodySize, UiTheme::Navy);
+  text->SetBold(true);
+  text->SetAlignment(engine::TextAnchor::MiddleLeft);
+  text->SetRaycastTarget(false);
+  return text;
+}
+}  // namespace
+
+HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bool townButtons) {
+  auto* header = ui::Element(canvas, "Header", {0.5f, 1}, {0, -24}, {1040, 150});
+  auto* view = header->AddComponent<HeaderMenuView>();
+  view->localize = localize;
+  view->moneyText = Pill(header->GetTransform(), "Money", {0, 0.5f}, {20, 0}, {340, 110}, UiTheme::Sun, "C");
+  view->nameText = Pill(header->GetTransform(), "Name", {0, 0.5f}, {380, 0}, {360, 110}, UiTheme::Mint, "");
+  if (townButtons) {
+    // Quest and warp panels come with their own screens; the buttons hold their places.
+    auto* quest = ui::Button(header->GetTransform(), "QuestButton", "!", {1, 0.5f}, {-330, 0}, {120, 120},
+                             UiTheme::Cream, UiTheme::Navy);
+    auto* warp = ui::Button(header->GetTransform(), "WarpButton", "W", {1, 0.5f}, {-200, 0}, {120, 120},
+                            UiTheme::Cream, UiTheme::Navy);
+    quest->GetGameObject().SetActive(false);
+    warp->GetGameObject().SetActive(false);
+    view->_questButton = quest;
+    view->_warpButton = warp;
+    view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-90, 0}, {170, 120},
+                                    UiTheme::Coral, engine::Color::White());
+  }
+  return view;
+}
+
+LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& caption) {
+  auto* overlay = ui::Fill(canvas, "Loading");
+  auto* shade = overlay->AddComponent<engine::Image>(engine::Color::Hex(0x1F2A44, 0.55f));
+  (void)shade;  // it also blocks touches while loading
+  auto* ui = ui::Element(overlay->GetTransform(), "LoadingUi", {0.5f, 0.5f}, {0, 0}, {760, 300});
+  ui::Panel(*ui);
+  auto* label = ui::Label(ui->GetTransform(), "Caption", caption, UiTheme::TitleSize * 0.7f);
+  label->GetComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, -50}, {700, 100});
+  label->SetBold(true);
+  auto* slider = ui::ProgressBar(ui->GetTransform(), "Slider", {0.5f, 0}, {0, 70}, {640, 56});
+  auto* view = overlay->AddComponent<LoadingView>();
+  view->LoadingUi = ui;
+  view->Slider = slider;
+  auto* presenter = overlay->AddComponent<LoadingPresenter>();
+  presenter->_view = view;
+  overlay->SetActive(false);
+  return presenter;
+}
+
+}  // namespace larkmoor::scenes

@@ -1,0 +1,104 @@
+// The title: the dressed character on a round stage under the sky, the header, the game's name
+// and the start button.
+#include "Engine/Core/Scene.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/PrimitiveMesh.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Larkmoor/Common/Loading/LoadingPresenter.h"
+#include "Larkmoor/Common/Ui/UiFactory.h"
+#include "Larkmoor/InGame/Appearance/CharacterChanger.h"
+#include "Larkmoor/InGame/Appearance/CharacterHairChanger.h"
+#include "Larkmoor/InGame/Character/CharacterAnimationPlayer.h"
+#include "Larkmoor/Scenes/SceneDescriptions.h"
+#include "Larkmoor/Scenes/ScenePieces.h"
+#include "Larkmoor/Title/HeaderMenuPresenter.h"
+#include "Larkmoor/Title/StartButtonView.h"
+#include "Larkmoor/Title/TitleScene.h"
+#include "Larkmoor/Title/TitleSceneInstaller.h"
+#include "Larkmoor/Title/TitleScenePresenter.h"
+#include "Packages/Injection/SceneContext.h"
+#include "Shared/Localize.h"
+
+namespace larkmoor::scenes {
+
+using engine::UiTheme;
+
+namespace {
+
+engine::GameObject* Prop(const std::string& name, engine::MeshPtr mesh, const engine::Color& color,
+                         const engine::Vector3& position) {
+  auto* object = engine::GameObject::Create(name);
+  object->GetTransform().SetPosition(position);
+  object->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
+  object->AddComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
+  return object;
+}
+
+/// The preview character: a body that the appearance loader dresses.
+engine::GameObject* PreviewCharacter() {
+  auto* character = engine::GameObject::Create("Character");
+  auto* root = engine::GameObject::Create("CharacterRoot", &character->GetTransform());
+  auto* player = character->AddComponent<CharacterAnimationPlayer>();
+  auto* hair = character->AddComponent<CharacterHairChanger>();
+  auto* changer = character->AddComponent<CharacterChanger>();
+  changer->_characterRoot = &root->GetTransform();
+  changer->_characterAnimationPlayer = player;
+  changer->_characterHairChanger = hair;
+  character->AddComponent<engine::BlobShadow>(0.45f, 0.3f);
+  return character;
+}
+
+}  // namespace
+
+void BuildTitle(engine::Scene& scene) {
+  MainCamera({0.0f, 1.7f, -6.2f}, {0.0f, 1.15f, 0.0f})->SetFieldOfView(38);
+  // From over the viewer's shoulder, so the character's face is lit.
+  Sun({45, 20, 0});
+  Prop("Stage", engine::PrimitiveMesh::Cylinder(1.1f, 0.2f, 32), UiTheme::Cream, {0, -0.1f, 0});
+  Prop("StageRim", engine::PrimitiveMesh::Cylinder(1.25f, 0.12f, 32), UiTheme::Coral, {0, -0.16f, 0});
+  Prop("Lawn", engine::PrimitiveMesh::Cylinder(9.0f, 0.1f, 40), engine::Color::Hex(0x9BD67A), {0, -0.26f, 4});
+  for (int i = 0; i < 7; ++i) {
+    float x = -6.0f + 2.0f * static_cast<float>(i);
+    float z = 6.5f + (i % 2) * 1.5f;
+    Prop("Tree", engine::PrimitiveMesh::Cone(0.9f, 2.2f, 7), engine::Color::Hex(0x5CB85C), {x, 1.1f, z});
+    Prop("Trunk", engine::PrimitiveMesh::Cylinder(0.15f, 0.6f, 6), engine::Color::Hex(0x9C6B4E), {x, -0.1f, z});
+  }
+  engine::GameObject* character = PreviewCharacter();
+  shared::Localize* localize = TextLookup();
+
+  auto* canvas = ui::Canvas("Canvas");
+  auto& canvasTransform = canvas->GetTransform();
+  auto* header = Header(canvasTransform, localize, false);
+
+  auto* logo = ui::Element(canvasTransform, "Logo", {0.5f, 1}, {0, -210}, {980, 180});
+  auto* name = ui::Label(logo->GetTransform(), "Title", "Larkmoor", UiTheme::TitleSize * 1.5f, UiTheme::Navy);
+  name->SetBold(true);
+  name->SetDropShadow(true);
+
+  auto* start = ui::Button(canvasTransform, "StartButton", "Game Start", {0.5f, 0}, {0, 200}, {640, 170});
+  ui::CaptionOf(*start)->SetFontSize(UiTheme::TitleSize * 0.8f);
+  auto* startView = start->GetGameObject().AddComponent<StartButtonView>();
+  startView->_text = ui::CaptionOf(*start);
+  startView->_localize = localize;
+
+  LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Off to school");
+
+  auto* root = engine::GameObject::Create("TitleScene");
+  root->AddComponent<TitleScene>();
+  auto* view = root->AddComponent<TitleSceneView>();
+  view->_startButton = start;
+  auto* presenter = root->AddComponent<TitleScenePresenter>();
+  presenter->_view = view;
+  presenter->_loadingPresenter = loading;
+  root->AddComponent<HeaderMenuPresenter>()->_headerMenuView = header;
+
+  inject::InstallScene(scene, {TitleSceneInstaller(character)});
+}
+
+}  // namespace larkmoor::scenes
