@@ -7,6 +7,7 @@
 
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "PhysicsScene.h"
 
@@ -143,6 +144,20 @@ TEST_F(CharacterControllerTest, ABodyMovedIntoTheControllerPushesItOutOnItsNextM
   player->Move(Vector3{0, -Gravity * Dt, 0} * Dt);
   EXPECT_LT(player->GetTransform().Position().x, -0.38f);
   EXPECT_TRUE(player->IsGrounded());
+}
+
+TEST_F(CharacterControllerTest, LayersThatIgnoreEachOtherPassThrough) {
+  GameObject* wall = MakeBox("Ghost wall", {0, 2, 2.5f}, {10, 4, 1});
+  wall->SetLayer(10);
+  CharacterController* player = MakePlayer({0, 0, 0});
+  player->GetGameObject().SetLayer(9);
+  Physics::IgnoreLayerCollision(9, 10);
+  for (int frame = 0; frame < 40; ++frame) player->Move(Vector3{0, -Gravity * Dt, 3} * Dt);
+  EXPECT_NEAR(player->GetTransform().Position().z, 4.0f, 0.01f);
+
+  Physics::IgnoreLayerCollision(9, 10, false);
+  for (int frame = 0; frame < 40; ++frame) player->Move(Vector3{0, -Gravity * Dt, -3} * Dt);
+  EXPECT_GT(player->GetTransform().Position().z, 3.4f) << "stopped by the wall again";
 }
 
 TEST_F(CharacterControllerTest, ChildCollidersOfTheControllerNeverBlockIt) {
