@@ -1,6 +1,8 @@
 #include "Engine/Gallery/GalleryScene.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -52,7 +54,23 @@ GameObject* BuildWorld() {
 
   Prop("Ground", PrimitiveMesh::Plane(60, 60), Color::Hex(0x9BD37A), {0, 0, 0});
   Prop("Path", PrimitiveMesh::Box({2.2f, 0.04f, 30}), Color::Hex(0xF1DDB0), {0, 0.02f, 8});
-  Prop("Box", PrimitiveMesh::Box({1.0f, 1.0f, 1.0f}), Color::Hex(0xFF8A70), {-2.0f, 0.5f, 4.6f});
+  // A generated picture on a mesh: a coral and cream checker crate.
+  std::vector<std::uint8_t> pixels(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      const Color c = (x + y) % 2 == 0 ? Color::Hex(0xFF8A70) : Color::Hex(0xFFF6E6);
+      const size_t i = static_cast<size_t>(y * 8 + x) * 4;
+      pixels[i] = static_cast<std::uint8_t>(c.r * 255);
+      pixels[i + 1] = static_cast<std::uint8_t>(c.g * 255);
+      pixels[i + 2] = static_cast<std::uint8_t>(c.b * 255);
+      pixels[i + 3] = 255;
+    }
+  }
+  auto checker = std::make_shared<Texture>(8, 8, std::move(pixels));
+  checker->SetFilter(TextureFilter::Nearest);
+  GameObject* box = Prop("Box", PrimitiveMesh::Box({1.0f, 1.0f, 1.0f}), Color::White(), {-2.0f, 0.5f, 4.6f});
+  box->GetComponent<MeshRenderer>()->GetMaterial()->SetMainTexture(checker);
+  box->GetTransform().SetRotation(math::Euler(0, 25, 0));
   Prop("Sphere", PrimitiveMesh::Sphere(0.6f, 14, 10), Color::Hex(0x7FC8F8), {2.1f, 0.6f, 4.4f});
   Prop("Cylinder", PrimitiveMesh::Cylinder(0.5f, 1.4f, 12), Color::Hex(0xFFC857), {-4.2f, 0.7f, 7.5f});
   Prop("Cone", PrimitiveMesh::Cone(0.6f, 1.4f, 10), Color::Hex(0xB07BE0), {4.2f, 0.7f, 7.5f});
