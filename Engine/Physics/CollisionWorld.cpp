@@ -273,6 +273,7 @@ bool CollisionWorld::Accepts(const Body& body, const QueryFilter& filter) const 
   if (body.id == filter.ignore) return false;
   if (filter.ignoreGroup != 0 && body.options.group == filter.ignoreGroup) return false;
   if (body.options.isTrigger && !filter.hitTriggers) return false;
+  if (filter.onlyTriggers && !body.options.isTrigger) return false;
   if (!((filter.layerMask >> (body.options.layer & 31)) & 1u)) return false;
   if (filter.collidingLayer >= 0 && !LayersCollide(filter.collidingLayer, body.options.layer)) return false;
   return true;
@@ -394,6 +395,8 @@ void CollisionWorld::TriggerOverlaps(std::vector<std::pair<BodyId, BodyId>>& out
     const Body& body = *_bodies[id];
     QueryFilter filter;
     filter.hitTriggers = true;
+    // A solid body overlaps triggers only; the ground under it is not worth a narrow phase.
+    filter.onlyTriggers = !body.options.isTrigger;
     filter.ignore = id;
     filter.collidingLayer = body.options.layer;
     contacts.clear();

@@ -78,6 +78,8 @@ struct SweepHit {
 struct QueryFilter {
   std::uint32_t layerMask = 0xFFFFFFFFu;
   bool hitTriggers = false;
+  /// Only trigger bodies (what a solid body can report overlaps with).
+  bool onlyTriggers = false;
   BodyId ignore = NoBody;
   /// When not 0, bodies of this group are skipped (a controller's own colliders).
   int ignoreGroup = 0;
