@@ -16,8 +16,12 @@ constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
 
 // Rotation about one axis, degrees. With the arm hanging down -Y, a negative angle about X
 // swings it forward (+Z); about Z a negative angle lifts it towards -X.
-Quaternion AboutX(float degrees) { return math::AngleAxis(degrees, math::Right); }
-Vector3 Euler(float x, float y, float z) { return {x, y, z}; }
+Quaternion AboutX(float degrees) {
+  return math::AngleAxis(degrees, math::Right);
+}
+Vector3 Euler(float x, float y, float z) {
+  return {x, y, z};
+}
 
 struct Key {
   float time;
@@ -96,8 +100,9 @@ AnimationClipPtr HumanoidClips::Punch(std::string name, float length) {
   return std::make_shared<AnimationClip>(std::move(name), length, WrapMode::Once, [length](float t, Pose& pose) {
     // Keys on a 0.8 s punch, stretched to the clip's length.
     const float u = t / length * 0.8f;
-    pose.SetRotation(LeftArm, Euler(Keyed(u, {{0.0f, 0.0f}, {0.22f, 25.0f}, {0.38f, -88.0f}, {0.5f, -85.0f}, {0.8f, 0.0f}}),
-                                    0.0f, Keyed(u, {{0.0f, 0.0f}, {0.38f, 8.0f}, {0.8f, 0.0f}})));
+    pose.SetRotation(
+        LeftArm, Euler(Keyed(u, {{0.0f, 0.0f}, {0.22f, 25.0f}, {0.38f, -88.0f}, {0.5f, -85.0f}, {0.8f, 0.0f}}), 0.0f,
+                       Keyed(u, {{0.0f, 0.0f}, {0.38f, 8.0f}, {0.8f, 0.0f}})));
     pose.SetRotation(LeftForeArm,
                      AboutX(Keyed(u, {{0.0f, 0.0f}, {0.22f, -110.0f}, {0.38f, -5.0f}, {0.5f, -10.0f}, {0.8f, 0.0f}})));
     // The right fist guards the chin throughout.
@@ -105,9 +110,9 @@ AnimationClipPtr HumanoidClips::Punch(std::string name, float length) {
     pose.SetRotation(RightArm, Euler(-35.0f * guard, 0.0f, 10.0f * guard));
     pose.SetRotation(RightForeArm, AboutX(-115.0f * guard));
     // The body turns the left shoulder back, then drives it through.
-    pose.SetRotation(Spine, Euler(Keyed(u, {{0.0f, 0.0f}, {0.38f, 8.0f}, {0.8f, 0.0f}}),
-                                  Keyed(u, {{0.0f, 0.0f}, {0.22f, -18.0f}, {0.38f, 22.0f}, {0.5f, 20.0f}, {0.8f, 0.0f}}),
-                                  0.0f));
+    pose.SetRotation(
+        Spine, Euler(Keyed(u, {{0.0f, 0.0f}, {0.38f, 8.0f}, {0.8f, 0.0f}}),
+                     Keyed(u, {{0.0f, 0.0f}, {0.22f, -18.0f}, {0.38f, 22.0f}, {0.5f, 20.0f}, {0.8f, 0.0f}}), 0.0f));
     pose.SetRotation(LeftLeg, AboutX(Keyed(u, {{0.0f, 0.0f}, {0.3f, -15.0f}, {0.6f, -15.0f}, {0.8f, 0.0f}})));
     pose.SetRotation(RightLeg, AboutX(Keyed(u, {{0.0f, 0.0f}, {0.3f, 12.0f}, {0.6f, 12.0f}, {0.8f, 0.0f}})));
     pose.SetPosition(Hips, Vector3{0.0f, Keyed(u, {{0.0f, 0.0f}, {0.38f, -0.05f}, {0.8f, 0.0f}}), 0.0f});

@@ -10,13 +10,17 @@ PartPose& Pose::Get(std::string_view part) {
   return _parts.back();
 }
 
-void Pose::SetRotation(std::string_view part, const Quaternion& rotation) { Get(part).rotation = rotation; }
+void Pose::SetRotation(std::string_view part, const Quaternion& rotation) {
+  Get(part).rotation = rotation;
+}
 
 void Pose::SetRotation(std::string_view part, const Vector3& eulerDegrees) {
   Get(part).rotation = math::Euler(eulerDegrees);
 }
 
-void Pose::SetPosition(std::string_view part, const Vector3& offset) { Get(part).position = offset; }
+void Pose::SetPosition(std::string_view part, const Vector3& offset) {
+  Get(part).position = offset;
+}
 
 const PartPose* Pose::Find(std::string_view part) const {
   for (const auto& entry : _parts) {

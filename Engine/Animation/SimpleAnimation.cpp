@@ -25,7 +25,9 @@ void SimpleAnimation::AddClip(AnimationClipPtr clip, std::string_view name) {
   _mixer.AddState(clip, name);
 }
 
-bool SimpleAnimation::Play() { return _defaultClip && _mixer.Play(DefaultStateName); }
+bool SimpleAnimation::Play() {
+  return _defaultClip && _mixer.Play(DefaultStateName);
+}
 
 bool SimpleAnimation::Play(std::string_view name) {
   if (_mixer.Play(name)) return true;
@@ -43,7 +45,9 @@ void SimpleAnimation::OnEnable() {
   if (_playAutomatically && _defaultClip && !_mixer.IsPlaying()) _mixer.Play(DefaultStateName);
 }
 
-void SimpleAnimation::Update() { Sample(Time::DeltaTime()); }
+void SimpleAnimation::Update() {
+  Sample(Time::DeltaTime());
+}
 
 void SimpleAnimation::Sample(float deltaTime) {
   _mixer.Update(deltaTime);

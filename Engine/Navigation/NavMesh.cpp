@@ -104,8 +104,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const TriangleMesh& geometry, const NavM
   rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *state.solid);
 
   state.compact = rcAllocCompactHeightfield();
-  if (!state.compact || !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb,
-                                                   *state.solid, *state.compact) ||
+  if (!state.compact ||
+      !rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *state.solid, *state.compact) ||
       !rcErodeWalkableArea(&context, config.walkableRadius, *state.compact) ||
       !rcBuildDistanceField(&context, *state.compact) ||
       !rcBuildRegions(&context, *state.compact, 0, config.minRegionArea, config.mergeRegionArea)) {
@@ -217,8 +217,8 @@ NavPathStatus NavMesh::FindPath(const NavLocation& from, const NavLocation& to, 
   }
   float straight[MaxCorners * 3];
   int cornerCount = 0;
-  status = _query->findStraightPath(&from.position.x, &end.x, path, pathCount, straight, nullptr, nullptr,
-                                    &cornerCount, MaxCorners);
+  status = _query->findStraightPath(&from.position.x, &end.x, path, pathCount, straight, nullptr, nullptr, &cornerCount,
+                                    MaxCorners);
   if (dtStatusFailed(status) || cornerCount == 0) return NavPathStatus::Invalid;
   corners.reserve(cornerCount);
   for (int i = 0; i < cornerCount; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);

@@ -25,7 +25,8 @@ bool NavMeshAgent::Place(const NavMesh*& mesh) {
   }
   const Vector3 feet = GetTransform().Position() - Vector3{0.0f, _baseOffset, 0.0f};
   // A rebuilt mesh, or game code that moved the object, puts the agent where the object is.
-  if (_generation != _world->Generation() || _location.poly == 0 || glm::length(GetTransform().Position() - _written) > 1e-4f) {
+  if (_generation != _world->Generation() || _location.poly == 0 ||
+      glm::length(GetTransform().Position() - _written) > 1e-4f) {
     auto found = mesh->Nearest(feet);
     _location = found ? *found : NavLocation{};
     _generation = _world->Generation();
@@ -158,8 +159,7 @@ void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
   if (_updateRotation) {
     const Vector3 heading{_velocity.x, 0.0f, _velocity.z};
     if (glm::length(heading) > 1e-4f) {
-      transform.SetRotation(
-          math::RotateTowards(transform.Rotation(), math::LookRotation(heading), _angularSpeed * dt));
+      transform.SetRotation(math::RotateTowards(transform.Rotation(), math::LookRotation(heading), _angularSpeed * dt));
     }
   }
   _written = transform.Position();

@@ -44,7 +44,8 @@ void OrientUp(TriangleMesh& mesh) {
     const float length = glm::length(n);
     if (length > 0.0f && std::abs(n.y) > 0.5f * length) {
       const float height = (mesh.vertices[mesh.indices[t * 3]].y + mesh.vertices[mesh.indices[t * 3 + 1]].y +
-                            mesh.vertices[mesh.indices[t * 3 + 2]].y) / 3.0f;
+                            mesh.vertices[mesh.indices[t * 3 + 2]].y) /
+                           3.0f;
       if (height > topHeight) {
         topHeight = height;
         topNormal = n.y;
@@ -59,7 +60,9 @@ void OrientUp(TriangleMesh& mesh) {
 
 }  // namespace
 
-void NavMeshSource::OnEnable() { Runtime::Current().GetService<NavigationWorld>(); }
+void NavMeshSource::OnEnable() {
+  Runtime::Current().GetService<NavigationWorld>();
+}
 
 TriangleMesh NavigationWorld::CollectSources(const PhysicsWorld& physics) {
   TriangleMesh soup;
@@ -100,7 +103,9 @@ std::optional<Vector3> NavigationWorld::SamplePosition(const Vector3& point, flo
   return found->position;
 }
 
-void NavigationWorld::OnSceneLoaded(Scene& /*scene*/) { Build(); }
+void NavigationWorld::OnSceneLoaded(Scene& /*scene*/) {
+  Build();
+}
 
 void NavigationWorld::OnSceneUnloading(Scene& /*scene*/) {
   _mesh.reset();

@@ -67,8 +67,8 @@ Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, bool sidePass, c
     if (distance < MinMotion) break;
     const Vector3 dir = motion / distance;
     const float reach = distance + settings.skinWidth;
-    auto hit = _world.SweepCapsule(settings.radius, settings.height, position, position + dir * reach,
-                                   Solids(settings));
+    auto hit =
+        _world.SweepCapsule(settings.radius, settings.height, position, position + dir * reach, Solids(settings));
     if (!hit) {
       position += motion;
       break;

@@ -30,7 +30,9 @@ void Collider::ShapeChanged() {
   if (_world) _world->Sync(*this);
 }
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetGameObject().GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+  return GetGameObject().GetComponentInParent<Rigidbody>();
+}
 
 void Collider::WorldPose(Vector3& position, Quaternion& rotation) const {
   position = GetTransform().TransformPoint(_center);
@@ -50,16 +52,26 @@ void Collider::AppendTriangles(TriangleMesh& out) const {
   out.AppendBox(pose, half);
 }
 
-void Collider::OnEnable() { Runtime::Current().GetService<PhysicsWorld>().Register(*this); }
+void Collider::OnEnable() {
+  Runtime::Current().GetService<PhysicsWorld>().Register(*this);
+}
 
 void Collider::OnDisable() {
   if (_world) _world->Unregister(*this);
 }
 
-Vector3 Rigidbody::Position() const { return GetTransform().Position(); }
-Quaternion Rigidbody::Rotation() const { return GetTransform().Rotation(); }
-void Rigidbody::MovePosition(const Vector3& position) { GetTransform().SetPosition(position); }
-void Rigidbody::MoveRotation(const Quaternion& rotation) { GetTransform().SetRotation(rotation); }
+Vector3 Rigidbody::Position() const {
+  return GetTransform().Position();
+}
+Quaternion Rigidbody::Rotation() const {
+  return GetTransform().Rotation();
+}
+void Rigidbody::MovePosition(const Vector3& position) {
+  GetTransform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(const Quaternion& rotation) {
+  GetTransform().SetRotation(rotation);
+}
 
 void Rigidbody::OnEnable() {
   if (auto* world = Runtime::Current().FindService<PhysicsWorld>()) world->MarkAttachmentsDirty();
@@ -71,13 +83,25 @@ void Rigidbody::OnDisable() {
   }
 }
 
-Transform* RaycastHit::GetTransform() const { return collider ? &collider->GetTransform() : nullptr; }
-Rigidbody* RaycastHit::GetRigidbody() const { return collider ? collider->AttachedRigidbody() : nullptr; }
+Transform* RaycastHit::GetTransform() const {
+  return collider ? &collider->GetTransform() : nullptr;
+}
+Rigidbody* RaycastHit::GetRigidbody() const {
+  return collider ? collider->AttachedRigidbody() : nullptr;
+}
 
-GameObject& ControllerColliderHit::GetGameObject() const { return collider->GetGameObject(); }
-Transform& ControllerColliderHit::GetTransform() const { return collider->GetTransform(); }
+GameObject& ControllerColliderHit::GetGameObject() const {
+  return collider->GetGameObject();
+}
+Transform& ControllerColliderHit::GetTransform() const {
+  return collider->GetTransform();
+}
 
-GameObject& Collision::GetGameObject() const { return collider->GetGameObject(); }
-Transform& Collision::GetTransform() const { return collider->GetTransform(); }
+GameObject& Collision::GetGameObject() const {
+  return collider->GetGameObject();
+}
+Transform& Collision::GetTransform() const {
+  return collider->GetTransform();
+}
 
 }  // namespace engine

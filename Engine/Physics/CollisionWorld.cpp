@@ -16,9 +16,15 @@ namespace {
 constexpr int StaticGroup = 1;
 constexpr int MovingGroup = 2;
 
-btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+btVector3 ToBt(const Vector3& v) {
+  return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const Quaternion& q) {
+  return {q.x, q.y, q.z, q.w};
+}
 btTransform Pose(const Vector3& position, const Quaternion& rotation) {
   return btTransform(ToBt(glm::normalize(rotation)), ToBt(position));
 }
@@ -248,9 +254,13 @@ void CollisionWorld::SetOptions(BodyId id, const BodyOptions& options) {
   ApplyFilter(body);
 }
 
-const BodyOptions& CollisionWorld::Options(BodyId id) const { return Get(id).options; }
+const BodyOptions& CollisionWorld::Options(BodyId id) const {
+  return Get(id).options;
+}
 
-Vector3 CollisionWorld::Position(BodyId id) const { return FromBt(Get(id).object->getWorldTransform().getOrigin()); }
+Vector3 CollisionWorld::Position(BodyId id) const {
+  return FromBt(Get(id).object->getWorldTransform().getOrigin());
+}
 
 void CollisionWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) {
@@ -308,8 +318,8 @@ std::optional<RayHit> CollisionWorld::Raycast(const Vector3& origin, const Vecto
   return hit;
 }
 
-std::optional<SweepHit> CollisionWorld::SweepCapsule(float radius, float height, const Vector3& from,
-                                                     const Vector3& to, const QueryFilter& filter) const {
+std::optional<SweepHit> CollisionWorld::SweepCapsule(float radius, float height, const Vector3& from, const Vector3& to,
+                                                     const QueryFilter& filter) const {
   const Vector3 motion = to - from;
   if (glm::dot(motion, motion) < 1e-12f) return std::nullopt;
   const float cylinder = std::max(height - 2.0f * radius, 0.0f);
@@ -338,8 +348,8 @@ std::optional<SweepHit> CollisionWorld::SweepCapsule(float radius, float height,
     const QueryFilter& filter;
   } callback(ToBt(from), ToBt(to), dir, *this, filter);
   const btQuaternion upright(0, 0, 0, 1);
-  _world->convexSweepTest(_sweepShape.get(), btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)),
-                          callback, 0.0f);
+  _world->convexSweepTest(_sweepShape.get(), btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)), callback,
+                          0.0f);
   if (!callback.hasHit()) return std::nullopt;
   SweepHit hit;
   hit.body = callback.m_hitCollisionObject->getUserIndex();

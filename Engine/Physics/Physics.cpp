@@ -4,7 +4,9 @@
 
 namespace engine {
 
-PhysicsWorld& Physics::World() { return Runtime::Current().GetService<PhysicsWorld>(); }
+PhysicsWorld& Physics::World() {
+  return Runtime::Current().GetService<PhysicsWorld>();
+}
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggerInteraction triggers) {
@@ -26,6 +28,8 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   World().IgnoreLayerCollision(layerA, layerB, ignore);
 }
 
-void Physics::SyncTransforms() { World().SyncTransforms(); }
+void Physics::SyncTransforms() {
+  World().SyncTransforms();
+}
 
 }  // namespace engine

@@ -19,7 +19,9 @@ namespace engine {
 
 namespace {
 
-BodyPair Ordered(BodyId a, BodyId b) { return a < b ? BodyPair{a, b} : BodyPair{b, a}; }
+BodyPair Ordered(BodyId a, BodyId b) {
+  return a < b ? BodyPair{a, b} : BodyPair{b, a};
+}
 
 // Runs `call` on every live component of `object`; a component that throws is logged and the
 // others still hear the message.
@@ -34,7 +36,8 @@ void ForEachComponent(GameObject& object, const char* hook, F&& call) {
     try {
       call(*component);
     } catch (const std::exception& e) {
-      Debug::LogError(std::string(component->TypeName()) + "." + hook + " on '" + object.Name() + "' threw: " + e.what());
+      Debug::LogError(std::string(component->TypeName()) + "." + hook + " on '" + object.Name() +
+                      "' threw: " + e.what());
     }
   }
 }
@@ -162,11 +165,17 @@ void PhysicsWorld::SyncTransforms() {
   _attachmentsDirty = false;
 }
 
-void PhysicsWorld::OnPhysicsStep(float /*deltaTime*/) { Step(); }
+void PhysicsWorld::OnPhysicsStep(float /*deltaTime*/) {
+  Step();
+}
 
-void PhysicsWorld::OnSceneUnloading(Scene& scene) { _unloading = &scene; }
+void PhysicsWorld::OnSceneUnloading(Scene& scene) {
+  _unloading = &scene;
+}
 
-void PhysicsWorld::OnSceneLoaded(Scene& /*scene*/) { _unloading = nullptr; }
+void PhysicsWorld::OnSceneLoaded(Scene& /*scene*/) {
+  _unloading = nullptr;
+}
 
 void PhysicsWorld::Step() {
   _unloading = nullptr;
@@ -205,15 +214,15 @@ void PhysicsWorld::Step() {
   std::vector<Pending> pending;
   pending.reserve(_events.entered.size() + _events.stayed.size() + _events.exited.size());
   auto queue = [&](TriggerMessage kind, const std::vector<BodyPair>& pairs) {
-    for (const auto& pair : pairs) pending.push_back({kind, pair.first, pair.second, ColliderOf(pair.first), ColliderOf(pair.second)});
+    for (const auto& pair : pairs)
+      pending.push_back({kind, pair.first, pair.second, ColliderOf(pair.first), ColliderOf(pair.second)});
   };
   queue(TriggerMessage::Exit, _events.exited);
   queue(TriggerMessage::Enter, _events.entered);
   queue(TriggerMessage::Stay, _events.stayed);
   for (auto& message : pending) {
     auto valid = [&] {
-      return message.first && message.second && message.first->_body == message.a &&
-             message.second->_body == message.b;
+      return message.first && message.second && message.first->_body == message.a && message.second->_body == message.b;
     };
     if (!valid()) continue;
     DeliverTrigger(message.kind, *message.first, *message.second);

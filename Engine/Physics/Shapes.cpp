@@ -1,9 +1,8 @@
 // The four collider shapes: small enough to share one source.
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "Engine/Core/Transform.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -14,7 +13,9 @@
 namespace engine {
 
 namespace {
-Vector3 AbsScale(const Component& component) { return glm::abs(component.GetTransform().LossyScale()); }
+Vector3 AbsScale(const Component& component) {
+  return glm::abs(component.GetTransform().LossyScale());
+}
 }  // namespace
 
 BoxCollider::BoxCollider(const Vector3& size, const Vector3& center, bool isTrigger) : _size(size) {
@@ -27,7 +28,9 @@ void BoxCollider::SetSize(const Vector3& size) {
   ShapeChanged();
 }
 
-ShapeDesc BoxCollider::WorldShape() const { return ShapeDesc::Box(glm::abs(_size) * 0.5f * AbsScale(*this)); }
+ShapeDesc BoxCollider::WorldShape() const {
+  return ShapeDesc::Box(glm::abs(_size) * 0.5f * AbsScale(*this));
+}
 
 void BoxCollider::AppendTriangles(TriangleMesh& out) const {
   Vector3 position;
@@ -87,7 +90,9 @@ void MeshCollider::SetSharedMesh(std::shared_ptr<const TriangleMesh> mesh) {
   ShapeChanged();
 }
 
-ShapeDesc MeshCollider::WorldShape() const { return ShapeDesc::Mesh(_mesh, GetTransform().LossyScale()); }
+ShapeDesc MeshCollider::WorldShape() const {
+  return ShapeDesc::Mesh(_mesh, GetTransform().LossyScale());
+}
 
 void MeshCollider::WorldPose(Vector3& position, Quaternion& rotation) const {
   // A mesh has no centre offset: its vertices are in the object's space.

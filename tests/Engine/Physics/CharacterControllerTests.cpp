@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Engine/Core/Runtime.h"
-#include "Engine/Core/Transform.h"
 #include <cmath>
 #include <memory>
 
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/Physics.h"

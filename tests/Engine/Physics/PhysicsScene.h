@@ -15,7 +15,8 @@ namespace engine::testing {
 
 using Journal = std::vector<std::string>;
 
-inline GameObject* MakeBox(const std::string& name, const Vector3& position, const Vector3& size, bool trigger = false) {
+inline GameObject* MakeBox(const std::string& name, const Vector3& position, const Vector3& size,
+                           bool trigger = false) {
   GameObject* object = GameObject::Create(name);
   object->GetTransform().SetPosition(position);
   object->AddComponent<BoxCollider>(size, Vector3{0.0f}, trigger);

@@ -40,10 +40,10 @@ TEST_F(TriggerTest, EnterStayExitArriveOnConsecutiveStepsOnBothSides) {
   PutPlayerAt({0, 0, 20});
   StepAndMark();
   StepAndMark();
-  EXPECT_EQ(_journal, (Journal{"|",                                                       //
-                               "zone.Enter(Player)", "player.Enter(Zone)", "|",             //
-                               "zone.Stay(Player)", "player.Stay(Zone)", "|",               //
-                               "zone.Stay(Player)", "player.Stay(Zone)", "|",               //
+  EXPECT_EQ(_journal, (Journal{"|",                                              //
+                               "zone.Enter(Player)", "player.Enter(Zone)", "|",  //
+                               "zone.Stay(Player)", "player.Stay(Zone)", "|",    //
+                               "zone.Stay(Player)", "player.Stay(Zone)", "|",    //
                                "zone.Exit(Player)", "player.Exit(Zone)", "|", "|"}));
 }
 
@@ -117,7 +117,9 @@ TEST_F(TriggerTest, ATriggerCarriedByTheControllerIgnoresItButMeetsOthers) {
   GameObject* guard = GameObject::Create("Guard", &_player->GetTransform());
   guard->GetTransform().SetLocalPosition({0, 1, 0});
   guard->AddComponent<Rigidbody>();
-  guard->AddComponent<SphereCollider>(0.3f, Vector3{0.0f}, true)->GetGameObject().AddComponent<ContactLog>(_journal, "guard");
+  guard->AddComponent<SphereCollider>(0.3f, Vector3{0.0f}, true)
+      ->GetGameObject()
+      .AddComponent<ContactLog>(_journal, "guard");
   GameObject* dragon = MakeBox("Dragon", {0, 1, 1.5f}, {1, 2, 1});
   dragon->AddComponent<ContactLog>(_journal, "dragon");
   StepAndMark();
