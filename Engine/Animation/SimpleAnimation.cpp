@@ -17,7 +17,7 @@ void SimpleAnimation::SetDefaultClip(AnimationClipPtr clip) {
   }
 }
 
-void SimpleAnimation::AddClip(AnimationClipPtr clip, std::string_view name) {
+void SimpleAnimation::AddClip(const AnimationClipPtr& clip, std::string_view name) {
   if (!clip) {
     Debug::LogWarning("SimpleAnimation.AddClip: no clip for state '" + std::string(name) + "'");
     return;

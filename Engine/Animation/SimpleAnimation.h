@@ -28,8 +28,8 @@ class SimpleAnimation : public Component {
   void SetPlayAutomatically(bool play) { _playAutomatically = play; }
 
   /// Adds a state named `name` playing `clip` (or gives an existing state that clip).
-  void AddClip(AnimationClipPtr clip, std::string_view name);
-  void AddState(AnimationClipPtr clip, std::string_view name) { AddClip(std::move(clip), name); }
+  void AddClip(const AnimationClipPtr& clip, std::string_view name);
+  void AddState(const AnimationClipPtr& clip, std::string_view name) { AddClip(clip, name); }
   void RemoveState(std::string_view name) { _mixer.RemoveState(name); }
   AnimationState* GetState(std::string_view name) { return _mixer.GetState(name); }
   std::vector<AnimationState*> GetStates() { return _mixer.States(); }

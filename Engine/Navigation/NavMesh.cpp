@@ -221,7 +221,9 @@ NavPathStatus NavMesh::FindPath(const NavLocation& from, const NavLocation& to, 
                                     MaxCorners);
   if (dtStatusFailed(status) || cornerCount == 0) return NavPathStatus::Invalid;
   corners.reserve(cornerCount);
-  for (int i = 0; i < cornerCount; ++i) corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(cornerCount); ++i) {
+    corners.emplace_back(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+  }
   return partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
