@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "Engine/Navigation/NavMeshSource.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Larkmoor/Art/Town.h"
+#include "tests/Larkmoor/Art/ArtFixture.h"
+
+namespace larkmoor {
+namespace {
+
+using testing::ArtTest;
+
+bool Inside(const engine::BoxCollider& box, const engine::Vector3& point) {
+  const engine::Vector3 local = box.GetTransform().InverseTransformPoint(point) - box.Center();
+  const engine::Vector3 half = box.Size() * 0.5f;
+  return std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z;
+}
+
+TEST_F(ArtTest, TownHasItsSpotsAndStartsThePlayerInTheOpen) {
+  engine::GameObject* town = BuildTown(nullptr);
+  engine::Transform& root = town->GetTransform();
+  for (const char* name : {"PlayerStart", "GateSpot_Reversi", "GateSpot_Gomoku", "GateSpot_MineSweeper", "GateSpot_Sudoku"}) {
+    EXPECT_NE(root.FindDeep(name), nullptr) << name;
+  }
+  int warps = 0, quests = 0;
+  std::function<void(engine::Transform&)> visit = [&](engine::Transform& t) {
+    warps += t.Name().rfind("WarpSpot_", 0) == 0 ? 1 : 0;
+    quests += t.Name().rfind("QuestSpot_", 0) == 0 ? 1 : 0;
+    for (engine::Transform* child : t.Children()) visit(*child);
+  };
+  visit(root);
+  EXPECT_GE(warps, 2);
+  EXPECT_GE(quests, 2);
+
+  const engine::Vector3 start = root.FindDeep("PlayerStart")->Position();
+  EXPECT_LT(std::abs(start.x), 5.0f);
+  EXPECT_GT(start.z, -15.0f) << "in front of the gate, on the school's side of the street";
+  // The body (a capsule 2 high) must not start inside anything solid.
+  for (auto* box : town->GetComponentsInChildren<engine::BoxCollider>()) {
+    if (box->GetGameObject().Name() == "Ground") continue;
+    for (float y : {0.3f, 1.0f, 1.8f}) {
+      EXPECT_FALSE(Inside(*box, start + engine::Vector3{0, y, 0})) << box->GetGameObject().Name();
+    }
+  }
+  // The gate faces the player: a ray along the start's forward gets into the yard unblocked.
+  engine::RaycastHit hit;
+  const engine::Vector3 eye = start + engine::Vector3{0, 1.0f, 0};
+  const engine::Vector3 forward = root.FindDeep("PlayerStart")->Forward();
+  runtime->Step();
+  EXPECT_FALSE(engine::Physics::Raycast(eye, forward, hit, 8.0f)) << hit.collider->GetGameObject().Name();
+  EXPECT_TRUE(engine::Physics::Raycast(eye, {0, -1, 0}, hit, 5.0f)) << "ground under the start";
+}
+
+TEST_F(ArtTest, TownIsWalledSolidAndCheapToDraw) {
+  engine::GameObject* town = BuildTown(nullptr);
+  EXPECT_NE(town->GetComponent<engine::NavMeshSource>(), nullptr);
+  const auto boxes = town->GetComponentsInChildren<engine::BoxCollider>();
+  int solids = 0, hedges = 0;
+  bool navigableGround = false;
+  for (auto* box : boxes) {
+    EXPECT_FALSE(box->IsTrigger());
+    solids += 1;
+    hedges += box->GetGameObject().Name() == "Hedge" ? 1 : 0;
+    if (box->GetGameObject().Name() == "Ground") navigableGround = box->NavigationStatic();
+  }
+  EXPECT_TRUE(navigableGround);
+  EXPECT_GT(solids, 100) << "buildings, trees, benches and lamps are all solid";
+  EXPECT_EQ(hedges, 4);
+  // Walking straight down the streets in any direction ends at the hedge, within the 100 x 100 town.
+  runtime->Step();
+  for (const engine::Vector3& direction : {engine::Vector3{1, 0, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{0, 0, 1},
+                                           engine::Vector3{0, 0, -1}}) {
+    engine::RaycastHit hit;
+    const engine::Vector3 from = direction.z != 0 ? engine::Vector3{-31, 1, -16} : engine::Vector3{0, 1, -16};
+    ASSERT_TRUE(engine::Physics::Raycast(from, direction, hit, 200.0f));
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), "Hedge");
+    EXPECT_LT(hit.distance, 70.0f);
+  }
+  const auto renderers = town->GetComponentsInChildren<engine::MeshRenderer>();
+  EXPECT_GT(renderers.size(), 0u);
+  EXPECT_LT(renderers.size(), 300u);
+}
+
+}  // namespace
+}  // namespace larkmoor
