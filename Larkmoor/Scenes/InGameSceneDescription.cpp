@@ -68,11 +68,8 @@ engine::GameObject* PlayerBody(const Vector3& start) {
 }
 
 engine::VariableJoystick* Stick(engine::Transform& canvas, const std::string& name, Vector2 anchor, Vector2 position,
-                                Vector2 size, engine::JoystickType type, bool keyboard) {
-  auto* area = ui::Element(canvas, name, anchor, position, size);
-  auto* image = area->AddComponent<engine::Image>(engine::Color::Hex(0xFFFFFF, 0.0f));
-  (void)image;  // the stick's touch area; the stick draws its own base and knob
-  auto* stick = area->AddComponent<engine::VariableJoystick>();
+                                float size, engine::JoystickType type, bool keyboard) {
+  auto* stick = engine::UiBuilder::CreateJoystick(canvas, name, anchor, position, size);
   stick->SetJoystickType(type);
   stick->SetKeyboardEnabled(keyboard);
   stick->SetDeadZone(0.05f);
@@ -93,8 +90,8 @@ void BuildInGame(engine::Scene& scene) {
   cameraController->_target = &player->GetTransform();
   cameraController->_offsetFromTarget = {0, 1.1f, 0};
   cameraController->orbit.azimuthalAngle = 270;  // behind the player, who starts facing +Z
-  cameraController->orbit.polarAngle = 62;
-  cameraController->orbit.distance = 5.5f;
+  cameraController->orbit.polarAngle = 58;
+  cameraController->orbit.distance = 6.0f;
   Sun({50, 30, 0});
   shared::Localize* localize = TextLookup();
 
@@ -102,23 +99,23 @@ void BuildInGame(engine::Scene& scene) {
   auto& canvasTransform = canvas->GetTransform();
   auto* header = Header(canvasTransform, localize, true);
 
-  auto* moveStick = Stick(canvasTransform, "VariableJoystick", {0, 0}, {20, 40}, {560, 560},
-                          engine::JoystickType::Floating, true);
-  auto* cameraStick = Stick(canvasTransform, "CameraJoystick", {1, 0}, {-20, 420}, {520, 700},
-                            engine::JoystickType::Floating, false);
+  auto* moveStick = Stick(canvasTransform, "VariableJoystick", {0, 0}, {60, 80}, 380, engine::JoystickType::Fixed, true);
+  // Turning the camera: a drag on the right of the screen, above the action buttons.
+  auto* cameraStick = Stick(canvasTransform, "CameraJoystick", {1, 0}, {-70, 560}, 300, engine::JoystickType::Floating,
+                            false);
   player->GetComponent<CharacterMovement>()->_variableJoystick = moveStick;
   player->GetComponent<CharacterMovement>()->_mainCameraTransform = &camera->GetTransform();
   cameraController->_variableJoystick = cameraStick;
 
-  auto* actionBar = ui::Element(canvasTransform, "CharacterActionView", {1, 0}, {-30, 50}, {420, 330});
+  // The punch under the right thumb; jump and talk (no action yet) beside it.
+  auto* actionBar = ui::Element(canvasTransform, "CharacterActionView", {1, 0}, {-40, 70}, {460, 420});
   auto* actionView = actionBar->AddComponent<CharacterActionView>();
-  actionView->AttackButton = ui::Button(actionBar->GetTransform(), "AttackButton", "Punch", {0.5f, 0.5f}, {40, -20},
-                                        {240, 240});
-  actionView->AttackButton->GetComponent<engine::Image>()->SetCornerRadius(120);
-  actionView->JumpButton = ui::Button(actionBar->GetTransform(), "JumpButton", "Jump", {0, 1}, {60, -20},
-                                      {150, 120}, UiTheme::Cream, UiTheme::Navy);
-  actionView->TalkButton = ui::Button(actionBar->GetTransform(), "TalkButton", "Talk", {0, 0}, {60, 40},
-                                      {150, 120}, UiTheme::Cream, UiTheme::Navy);
+  actionView->AttackButton = ui::Button(actionBar->GetTransform(), "AttackButton", "Punch", {1, 0}, {0, 0},
+                                        {260, 260}, ui::ButtonStyle::Round);
+  actionView->JumpButton = ui::Button(actionBar->GetTransform(), "JumpButton", "Jump", {0, 0}, {0, 20},
+                                      {160, 120}, ui::ButtonStyle::Secondary);
+  actionView->TalkButton = ui::Button(actionBar->GetTransform(), "TalkButton", "Talk", {1, 1}, {-50, 0},
+                                      {160, 120}, ui::ButtonStyle::Secondary);
 
   LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Loading");
 

@@ -68,15 +68,14 @@ HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bo
   if (townButtons) {
     // Quest and warp panels come with their own screens; the buttons hold their places.
     auto* quest = ui::Button(header->GetTransform(), "QuestButton", "!", {1, 0.5f}, {-330, 0}, {120, 120},
-                             UiTheme::Cream, UiTheme::Navy);
+                             ui::ButtonStyle::Secondary);
     auto* warp = ui::Button(header->GetTransform(), "WarpButton", "W", {1, 0.5f}, {-200, 0}, {120, 120},
-                            UiTheme::Cream, UiTheme::Navy);
+                            ui::ButtonStyle::Secondary);
     quest->GetGameObject().SetActive(false);
     warp->GetGameObject().SetActive(false);
     view->_questButton = quest;
     view->_warpButton = warp;
-    view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-90, 0}, {170, 120},
-                                    UiTheme::Coral, engine::Color::White());
+    view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-90, 0}, {170, 120});
   }
   return view;
 }

@@ -9,18 +9,15 @@
 
 namespace larkmoor::ui {
 
+using engine::UiBuilder;
+
 engine::GameObject* Canvas(const std::string& name, int sortOrder) {
-  auto* object = engine::GameObject::Create(name);
-  object->AddComponent<engine::RectTransform>();
-  object->AddComponent<engine::Canvas>()->SetSortOrder(sortOrder);
-  return object;
+  return &UiBuilder::CreateCanvas(name, sortOrder)->GetGameObject();
 }
 
 engine::GameObject* Element(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
-  auto* object = engine::GameObject::Create(name, &parent);
-  object->AddComponent<engine::RectTransform>()->Place(anchor, position, size);
-  return object;
+  return &UiBuilder::CreateElement(parent, name, anchor, position, size)->GetGameObject();
 }
 
 engine::GameObject* Fill(engine::Transform& parent, const std::string& name) {
@@ -37,29 +34,19 @@ engine::Image* Panel(engine::GameObject& object, engine::Color color, float radi
 
 engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
                     engine::Color color) {
-  auto* object = Fill(parent, name);
-  auto* label = object->AddComponent<engine::Text>(text, size, color);
+  auto* label = Fill(parent, name)->AddComponent<engine::Text>(text, size, color);
   label->SetRaycastTarget(false);
   return label;
 }
 
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& caption,
-                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, engine::Color color,
-                       engine::Color textColor) {
-  auto* object = Element(parent, name, anchor, position, size);
-  auto* image = object->AddComponent<engine::Image>(color);
-  image->SetCornerRadius(std::min(engine::UiTheme::ButtonRadius, size.y / 2));
-  image->SetShadow(true, 8, 20);
-  auto* button = object->AddComponent<engine::Button>();
-  auto* text = Label(object->GetTransform(), "Text", caption, engine::UiTheme::BodySize, textColor);
-  text->SetBold(true);
-  return button;
+                       engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size, ButtonStyle style) {
+  return UiBuilder::CreateButton(parent, name, caption, anchor, position, size, style);
 }
 
 engine::Slider* ProgressBar(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size) {
-  auto* object = Element(parent, name, anchor, position, size);
-  auto* slider = object->AddComponent<engine::Slider>();
+  auto* slider = UiBuilder::CreateSlider(parent, name, anchor, position, size);
   slider->SetRange(0, 1);
   slider->SetValueWithoutNotify(0);
   slider->SetInteractable(false);

@@ -1,10 +1,11 @@
 #pragma once
-/// Builders for the town game's interface pieces in its one look (cream panels, coral main
-/// actions, navy text), so scene descriptions read as lists of what is on screen.
+/// The town game's shorthands over the engine's interface builders, so scene descriptions read
+/// as lists of what is on screen.
 #include <string>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
+#include "Engine/UI/UiBuilder.h"
 #include "Engine/UI/UiTheme.h"
 
 namespace engine {
@@ -12,31 +13,33 @@ class Button;
 class Image;
 class Slider;
 class Text;
-class RectTransform;
 }  // namespace engine
 
 namespace larkmoor::ui {
 
+using engine::ButtonStyle;
+
 /// A screen-space canvas (1080 x 1920 reference) with the given drawing order.
 engine::GameObject* Canvas(const std::string& name, int sortOrder = 0);
-/// An element placed at `anchor` of its parent (0..1 each), offset by `position`, of `size`
-/// reference units.
+/// An element at `anchor` of its parent (0..1 each; the anchor is also its pivot), offset by
+/// `position`, of `size` reference units.
 engine::GameObject* Element(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size);
 /// An element filling its parent.
 engine::GameObject* Fill(engine::Transform& parent, const std::string& name);
+/// The cream rounded panel with a soft shadow on `object`.
 engine::Image* Panel(engine::GameObject& object, engine::Color color = engine::UiTheme::Cream,
                      float radius = engine::UiTheme::PanelRadius);
+/// Text filling its parent that lets touches through.
 engine::Text* Label(engine::Transform& parent, const std::string& name, const std::string& text, float size,
                     engine::Color color = engine::UiTheme::Navy);
-/// A rounded button with a caption (its text object is named "Text").
 engine::Button* Button(engine::Transform& parent, const std::string& name, const std::string& caption,
                        engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 size,
-                       engine::Color color = engine::UiTheme::Coral, engine::Color textColor = engine::Color::White());
-/// A progress bar (not draggable) filling `size`.
+                       ButtonStyle style = ButtonStyle::Primary);
+/// A bar that shows progress and takes no touches.
 engine::Slider* ProgressBar(engine::Transform& parent, const std::string& name, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size);
-/// The caption text of a button made by Button().
+/// The caption of a button made by Button().
 engine::Text* CaptionOf(engine::Button& button);
 
 }  // namespace larkmoor::ui

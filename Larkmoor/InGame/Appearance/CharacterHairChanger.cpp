@@ -58,6 +58,7 @@ void CharacterHairChanger::Change(int characterId, const std::string& color) {
     engine::Debug::LogError(e.what());
     return;
   }
+  if (!texture) engine::Debug::LogWarning("No hair texture at " + GetCharacterHairTexturePath(characterId, color));
   SetHairTexture(std::move(texture), true, 0);
 }
 
