@@ -49,6 +49,13 @@ void Slider::OnDrag(PointerEventData& eventData) { FromPointer(eventData); }
 
 void Slider::Draw(UiPainter& painter, const UiPlacement& placement, float alpha) {
   const ScreenRect& r = placement.rect;
+  if (!_handleVisible) {
+    // A bar: the whole height is the track, filled from the left.
+    painter.Fill(r, DrawColor(alpha), r.height * 0.5f);
+    const float w = std::max(r.height, r.width * NormalizedValue());
+    if (NormalizedValue() > 0) painter.Fill({r.x, r.y, w, r.height}, DrawColor(_fill, alpha), r.height * 0.5f);
+    return;
+  }
   const float knob = r.height * 0.5f;
   const float trackHeight = std::max(4.0f, r.height * 0.32f);
   const ScreenRect track{r.x + knob * 0.4f, r.y + (r.height - trackHeight) * 0.5f, r.width - knob * 0.8f, trackHeight};

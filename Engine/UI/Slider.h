@@ -26,6 +26,8 @@ class Slider : public Graphic, public IPointerDownHandler, public IDragHandler {
   void SetInteractable(bool interactable) { _interactable = interactable; }
   Event<float>& OnValueChanged() { return _onValueChanged; }
   void SetFillColor(const Color& color) { _fill = color; }
+  /// Without its knob (and not interactable) a slider is a progress bar.
+  void SetHandleVisible(bool visible) { _handleVisible = visible; }
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
@@ -39,6 +41,7 @@ class Slider : public Graphic, public IPointerDownHandler, public IDragHandler {
   float _value = 0;
   bool _wholeNumbers = false;
   bool _interactable = true;
+  bool _handleVisible = true;
   Color _fill = Color::Hex(0xFF6F61);
   Event<float> _onValueChanged;
 };

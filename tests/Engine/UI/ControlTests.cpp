@@ -3,6 +3,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/VariableJoystick.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
@@ -73,6 +74,27 @@ TEST_F(ControlTest, KeysDriveTheStickUntilAFingerTakesIt) {
   Release({170, 480});
   stick->SetKeyboardEnabled(false);
   EXPECT_EQ(stick->Direction(), Vector2(0, 0));
+}
+
+TEST_F(ControlTest, HeldButtonPressesInAndComesBackOnRelease) {
+  auto* button = UiBuilder::CreateButton(canvas->GetTransform(), "B", "B", {0.5f, 0.5f}, {0, 0}, {400, 200});
+  Press({270, 480});
+  for (int i = 0; i < 5; ++i) runtime.Step();
+  EXPECT_LT(button->GetTransform().LocalScale().x, 0.95f);
+  Release({270, 480});
+  for (int i = 0; i < 5; ++i) runtime.Step();
+  EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1);
+}
+
+TEST_F(ControlTest, ButtonDestroyedWhileHeldIsForgottenSafely) {
+  auto* button = UiBuilder::CreateButton(canvas->GetTransform(), "B", "B", {0.5f, 0.5f}, {0, 0}, {400, 200});
+  int clicks = 0;
+  button->OnClick().Add([&] { ++clicks; });
+  Press({270, 480});
+  Object::Destroy(&button->GetGameObject());
+  runtime.Step();
+  Release({270, 480});
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ControlTest, SliderFollowsThePointerWithinItsRange) {
