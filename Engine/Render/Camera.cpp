@@ -49,7 +49,16 @@ Matrix4x4 Camera::ViewMatrix() const {
   return glm::inverse(world);
 }
 
+void Camera::SetOrthographicSize(float size) {
+  if (size <= 0) throw std::invalid_argument("orthographic size must be positive");
+  _orthographicSize = size;
+}
+
 Matrix4x4 Camera::ProjectionMatrix() const {
+  if (_orthographic) {
+    const float h = _orthographicSize, w = _orthographicSize * Aspect();
+    return glm::orthoLH_NO(-w, w, -h, h, _near, _far);
+  }
   return glm::perspectiveLH_NO(glm::radians(_fieldOfView), Aspect(), _near, _far);
 }
 
@@ -57,6 +66,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
   const Vector4 view = ViewMatrix() * Vector4(world, 1);
   const Vector4 clip = ProjectionMatrix() * view;
   if (std::abs(clip.w) < 1e-6f) return {0, 0, view.z};
+  // (clip.w is 1 for the parallel projection, so the same division serves both.)
   const float w = static_cast<float>(PixelWidth()), h = static_cast<float>(PixelHeight());
   return {(clip.x / clip.w * 0.5f + 0.5f) * w, (clip.y / clip.w * 0.5f + 0.5f) * h, view.z};
 }
@@ -64,11 +74,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
   const Ray ray = ScreenPointToRay(Vector2{screen.x, screen.y});
   const Vector3 forward = GetTransform().Forward();
-  // screen.z is a depth along the camera's forward axis, not a distance along the ray.
-  const float along = glm::dot(ray.direction, forward);
   const Vector3 eye = GetTransform().Position();
-  if (std::abs(along) < 1e-6f) return eye + forward * screen.z;
-  return eye + ray.direction * (screen.z / along);
+  // screen.z is a depth along the camera's forward axis, not a distance along the ray; the ray
+  // starts on the near plane (from the eye's side in perspective, straight ahead in parallel).
+  const float along = glm::dot(ray.direction, forward);
+  const float startDepth = glm::dot(ray.origin - eye, forward);
+  if (std::abs(along) < 1e-6f) return ray.origin;
+  return ray.origin + ray.direction * ((screen.z - startDepth) / along);
 }
 
 Ray Camera::ScreenPointToRay(const Vector2& screen) const {

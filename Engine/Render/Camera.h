@@ -28,6 +28,12 @@ class Camera : public Component {
   void SetClearFlags(CameraClearFlags flags) { _clearFlags = flags; }
   int Depth() const { return _depth; }
   void SetDepth(int depth) { _depth = depth; }
+  bool Orthographic() const { return _orthographic; }
+  /// A parallel projection (boards seen straight on) instead of the perspective one.
+  void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+  float OrthographicSize() const { return _orthographicSize; }
+  /// Half the view's height in world units, for the parallel projection.
+  void SetOrthographicSize(float size);
 
   /// Pixel size of the surface the camera draws to (the runtime's screen size).
   int PixelWidth() const;
@@ -52,6 +58,8 @@ class Camera : public Component {
   Color _background = Color::Hex(0x8FD3F4);
   CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;
   int _depth = 0;
+  bool _orthographic = false;
+  float _orthographicSize = 5;
 };
 
 }  // namespace engine
