@@ -226,7 +226,7 @@ void Ground(TownBuilder& t) {
   }
   // The schoolyard and the path from the gate to the entrance.
   Slab(g, -SchoolHalfWidth + 0.4f, SchoolSouth + 0.4f, SchoolHalfWidth - 0.4f, 17.5f, 0, 0.04f, p::Sand);
-  Slab(g, -2.5f, SchoolSouth - 0.6f, 2.5f, 15.5f, 0, 0.06f, Color::Hex(0xE8B99A));
+  Slab(g, -2.5f, SchoolSouth - 0.6f, 2.5f, 15.5f, 0, 0.06f, Color::Hex(0xDDAA8C));
   for (float z = SchoolSouth; z < 15.0f; z += 1.5f) Slab(g, -2.5f, z, 2.5f, z + 0.08f, 0.06f, 0.005f, Color::Hex(0xD9A283));
   // The running track's white lines round the yard.
   for (float r : {9.0f, 10.0f}) {
@@ -373,10 +373,9 @@ void Streets(TownBuilder& t) {
     if (std::abs(x) > 5.5f) Tree(t, {x, PavementHeight, MainRoadZ + MainRoadHalf + 1.3f}, 0.85f, false, variant++);
     if (std::abs(x) > 5.5f) Tree(t, {x + 3.5f, PavementHeight, MainRoadZ - MainRoadHalf - 1.3f}, 0.8f, false, variant++);
   }
-  for (float x = -42.0f; x <= 42.0f; x += 14.0f) {
-    Lamp(t, {x + 3.5f, PavementHeight, MainRoadZ + MainRoadHalf + 0.5f});
-    Lamp(t, {x, PavementHeight, MainRoadZ - MainRoadHalf - 0.5f});
-  }
+  // Lamps keep clear of the gate, the crossing and the side streets' corners.
+  for (float x : {-38.0f, -14.0f, 14.0f, 38.0f}) Lamp(t, {x, PavementHeight, MainRoadZ + MainRoadHalf + 0.5f});
+  for (float x : {-45.0f, -21.0f, -8.0f, 8.0f, 21.0f, 45.0f}) Lamp(t, {x, PavementHeight, MainRoadZ - MainRoadHalf - 0.5f});
   for (float side : {-1.0f, 1.0f}) {
     for (float z = -44.0f; z <= 44.0f; z += 8.0f) {
       if (std::abs(z - MainRoadZ) < MainRoadHalf + 2.5f) continue;
