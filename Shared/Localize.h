@@ -23,14 +23,12 @@ class Localize : public engine::Component {
   /// "English" on every device.
   static std::string GetDeviceLanguage() { return LocalizeTable::GetDeviceLanguage(); }
 
-  /// Uses `table` instead of the packaged one.
-  void SetTable(std::shared_ptr<const LocalizeTable> table) { localizeDataMaster = std::move(table); }
+  /// The text table; the packaged one is loaded when none is set.
+  std::shared_ptr<const LocalizeTable> localizeDataMaster;  // NOLINT(readability-identifier-naming)
 
  private:
   // Loaded on first use, so a view that asks from its own Awake already gets its text.
   const LocalizeTable& Table();
-
-  std::shared_ptr<const LocalizeTable> localizeDataMaster;
 };
 
 }  // namespace shared

@@ -1,13 +1,12 @@
 #pragma once
 /// The text table of the town's screens and Sudoku: rows of a key with its Japanese and English
 /// text, and the look-up by key that the Localize component answers with.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace shared {
 
@@ -22,8 +21,8 @@ struct LocalizeDataMaster {
   std::vector<LocalizeData> LocalizeDataList;
 };
 
-void from_json(const nlohmann::json& json, LocalizeData& data);
-void from_json(const nlohmann::json& json, LocalizeDataMaster& master);
+void from_json(const nlohmann::json& json, LocalizeData& data);          // NOLINT(readability-identifier-naming)
+void from_json(const nlohmann::json& json, LocalizeDataMaster& master);  // NOLINT(readability-identifier-naming)
 
 class LocalizeTable {
  public:

@@ -1,9 +1,8 @@
 #pragma once
 /// The status every character of the town carries (name, hit points, level, experience, health,
 /// life state); the player's is saved under "CharacterStatusKey".
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace larkmoor {
 
@@ -34,8 +33,8 @@ class CharacterStatus {
 
   bool operator==(const CharacterStatus&) const = default;
 
-  friend void to_json(nlohmann::json& json, const CharacterStatus& status);
-  friend void from_json(const nlohmann::json& json, CharacterStatus& status);
+  friend void to_json(nlohmann::json& json, const CharacterStatus& status);    // NOLINT(readability-identifier-naming)
+  friend void from_json(const nlohmann::json& json, CharacterStatus& status);  // NOLINT(readability-identifier-naming)
 
  private:
   std::string _name;

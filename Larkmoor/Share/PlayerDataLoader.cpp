@@ -11,8 +11,8 @@ PlayerDataLoader::PlayerDataLoader(PlayerDataRepository& playerDataRepository,
                                    ShopPlayerDataRepository& shopPlayerDataRepository,
                                    InventoryPlayerDataRepository& inventoryPlayerDataRepository,
                                    QuestSaveDataRepository& questSaveDataRepository)
-    : _repositories{&playerDataRepository, &shopPlayerDataRepository,
-                    &inventoryPlayerDataRepository, &questSaveDataRepository} {}
+    : _repositories{&playerDataRepository, &shopPlayerDataRepository, &inventoryPlayerDataRepository,
+                    &questSaveDataRepository} {}
 
 void PlayerDataLoader::Load() {
   for (IPlayerDataRepository* repository : _repositories) repository->Load();

@@ -14,8 +14,7 @@ class QuestSaveDataRepository;
 
 class PlayerDataLoader {
  public:
-  PlayerDataLoader(PlayerDataRepository& playerDataRepository,
-                   ShopPlayerDataRepository& shopPlayerDataRepository,
+  PlayerDataLoader(PlayerDataRepository& playerDataRepository, ShopPlayerDataRepository& shopPlayerDataRepository,
                    InventoryPlayerDataRepository& inventoryPlayerDataRepository,
                    QuestSaveDataRepository& questSaveDataRepository);
 

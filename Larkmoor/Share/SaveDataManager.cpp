@@ -13,12 +13,13 @@
 
 namespace larkmoor {
 
-bool SaveDataManager::ExistsSaveData() const { return KeyExists(RecordType_SaveDataVersion); }
+bool SaveDataManager::ExistsSaveData() const {
+  return KeyExists(RecordType_SaveDataVersion);
+}
 
 void SaveDataManager::CreateInitialData() {
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                           engine::Clock::Now().time_since_epoch())
-                           .count();
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(engine::Clock::Now().time_since_epoch()).count();
   const int now = static_cast<int>(static_cast<std::int32_t>(seconds));
   SaveGameStartTime(now);
   SaveMoney(GameConstants::InitialMoney);
@@ -36,17 +37,25 @@ void SaveDataManager::SaveGameStartTime(int gameStartTime) {
   Store().Save(RecordType_GameStartTime, gameStartTime);
 }
 
-int SaveDataManager::GetGameStartTime() const { return Store().Load<int>(RecordType_GameStartTime); }
+int SaveDataManager::GetGameStartTime() const {
+  return Store().Load<int>(RecordType_GameStartTime);
+}
 
-void SaveDataManager::SetSaveTime(int saveTime) { Store().Save(RecordType_SaveTime, saveTime); }
+void SaveDataManager::SetSaveTime(int saveTime) {
+  Store().Save(RecordType_SaveTime, saveTime);
+}
 
-int SaveDataManager::GetSaveTime() const { return Store().Load<int>(RecordType_SaveTime); }
+int SaveDataManager::GetSaveTime() const {
+  return Store().Load<int>(RecordType_SaveTime);
+}
 
 void SaveDataManager::SaveSatietyLastRecoverTime(int lastRecoveryTime) {
   Store().Save(RecordType_SatietyLastRcoveryTime, lastRecoveryTime);
 }
 
-int SaveDataManager::GetMoney() const { return Store().Load<int>(RecordType_Money, 0); }
+int SaveDataManager::GetMoney() const {
+  return Store().Load<int>(RecordType_Money, 0);
+}
 
 void SaveDataManager::SaveMoney(int money) {
   Store().Save(RecordType_Money, money);
@@ -55,8 +64,8 @@ void SaveDataManager::SaveMoney(int money) {
 
 int SaveDataManager::SaveAddMoney(int money) {
   const std::int64_t sum = static_cast<std::int64_t>(GetMoney()) + money;
-  const int total = static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  const int total =
+      static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   SaveMoney(total);
   return total;
 }
@@ -93,18 +102,18 @@ void SaveDataManager::SaveSoundSetting(float bgmVolume, float seVolume) {
 }
 
 void SaveDataManager::LoadSoundSetting(float& bgmVolume, float& seVolume) const {
-  bgmVolume = engine::PlayerPrefs::GetFloat(std::string(RecordType_BGMVolume),
-                                            GameConstants::DefaultVolume);
-  seVolume = engine::PlayerPrefs::GetFloat(std::string(RecordType_SEVolume),
-                                           GameConstants::DefaultVolume);
+  bgmVolume = engine::PlayerPrefs::GetFloat(std::string(RecordType_BGMVolume), GameConstants::DefaultVolume);
+  seVolume = engine::PlayerPrefs::GetFloat(std::string(RecordType_SEVolume), GameConstants::DefaultVolume);
 }
 
-void SaveDataManager::Delete() { Store().DeleteFile(); }
+void SaveDataManager::Delete() {
+  Store().DeleteFile();
+}
 
 savestore::SaveStore& SaveDataManager::Store() const {
   if (!_store) {
-    _store = std::make_unique<savestore::SaveStore>(
-        engine::PlatformSettings::Current().DataFolder() / std::string(SaveFileName));
+    _store = std::make_unique<savestore::SaveStore>(engine::PlatformSettings::Current().DataFolder() /
+                                                    std::string(SaveFileName));
   }
   return *_store;
 }

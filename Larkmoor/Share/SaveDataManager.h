@@ -23,10 +23,8 @@ class SaveDataManager : public shared::PersistentSingleton<SaveDataManager> {
   static constexpr std::string_view RecordType_Money = "Money";
   static constexpr std::string_view RecordType_SatietyLastRcoveryTime = "SatietyLastRecoverTime";
   static constexpr std::string_view RecordType_ItemList = "ItemList";
-  static constexpr std::string_view RecordType_DailyBonusResettedDateTime =
-      "DailyBonusResettedDateTime";
-  static constexpr std::string_view RecordType_WatchPointAddedVideoTimes =
-      "WatchPointAddedVideoTimes";
+  static constexpr std::string_view RecordType_DailyBonusResettedDateTime = "DailyBonusResettedDateTime";
+  static constexpr std::string_view RecordType_WatchPointAddedVideoTimes = "WatchPointAddedVideoTimes";
   static constexpr std::string_view RecordType_BGMVolume = "RecordType_BGMVolume";
   static constexpr std::string_view RecordType_SEVolume = "RecordType_SEVolume";
   static constexpr int SaveDataVersion = 1;

@@ -20,7 +20,9 @@ constexpr const char* SelectSql = "SELECT value FROM records WHERE key = ?1";
 constexpr const char* ExistsSql = "SELECT 1 FROM records WHERE key = ?1";
 constexpr const char* DeleteSql = "DELETE FROM records WHERE key = ?1";
 
-std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string ErrorText(sqlite3* db) {
+  return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // Resets a kept statement however the call ends, so it can run again.
 class StatementUse {
@@ -119,8 +121,7 @@ bool SaveStore::Open(bool create) const {
     return 0;
   };
   char* message = nullptr;
-  if (sqlite3_exec(connection->db, "PRAGMA quick_check", collect, &verdict, &message) !=
-      SQLITE_OK) {
+  if (sqlite3_exec(connection->db, "PRAGMA quick_check", collect, &verdict, &message) != SQLITE_OK) {
     std::string text = message ? message : ErrorText(connection->db);
     sqlite3_free(message);
     throw SaveFileError(_path, "cannot be read (" + text + ")");
@@ -151,8 +152,7 @@ bool SaveStore::Open(bool create) const {
       "cannot create the records table");
 
   auto prepare = [&](const char* sql, sqlite3_stmt** statement) {
-    if (sqlite3_prepare_v3(connection->db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement,
-                           nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v3(connection->db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) != SQLITE_OK) {
       throw SaveFileError(_path, "is not a save file (" + ErrorText(connection->db) + ")");
     }
   };
@@ -164,7 +164,9 @@ bool SaveStore::Open(bool create) const {
   return true;
 }
 
-void SaveStore::Close() const { _connection.reset(); }
+void SaveStore::Close() const {
+  _connection.reset();
+}
 
 void SaveStore::SaveJson(std::string_view key, const std::string& json) {
   Open(true);
@@ -173,8 +175,7 @@ void SaveStore::SaveJson(std::string_view key, const std::string& json) {
   BindKey(statement, key);
   sqlite3_bind_text(statement, 2, json.data(), static_cast<int>(json.size()), SQLITE_STATIC);
   if (sqlite3_step(statement) != SQLITE_DONE) {
-    throw SaveFileError(_path, "cannot write \"" + std::string(key) + "\" (" +
-                                   ErrorText(_connection->db) + ")");
+    throw SaveFileError(_path, "cannot write \"" + std::string(key) + "\" (" + ErrorText(_connection->db) + ")");
   }
 }
 
@@ -186,8 +187,7 @@ std::optional<std::string> SaveStore::LoadJson(std::string_view key) const {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
-    throw SaveFileError(_path, "cannot read \"" + std::string(key) + "\" (" +
-                                   ErrorText(_connection->db) + ")");
+    throw SaveFileError(_path, "cannot read \"" + std::string(key) + "\" (" + ErrorText(_connection->db) + ")");
   }
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
   const int size = sqlite3_column_bytes(statement, 0);
@@ -202,8 +202,7 @@ bool SaveStore::KeyExists(std::string_view key) const {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  throw SaveFileError(_path, "cannot read \"" + std::string(key) + "\" (" +
-                                 ErrorText(_connection->db) + ")");
+  throw SaveFileError(_path, "cannot read \"" + std::string(key) + "\" (" + ErrorText(_connection->db) + ")");
 }
 
 void SaveStore::DeleteKey(std::string_view key) {
@@ -212,8 +211,7 @@ void SaveStore::DeleteKey(std::string_view key) {
   StatementUse use(statement);
   BindKey(statement, key);
   if (sqlite3_step(statement) != SQLITE_DONE) {
-    throw SaveFileError(_path, "cannot delete \"" + std::string(key) + "\" (" +
-                                   ErrorText(_connection->db) + ")");
+    throw SaveFileError(_path, "cannot delete \"" + std::string(key) + "\" (" + ErrorText(_connection->db) + ")");
   }
 }
 
@@ -229,15 +227,12 @@ void SaveStore::DeleteFile() {
   if (ec) throw SaveFileError(_path, "cannot be deleted (" + ec.message() + ")");
 }
 
-void SaveStore::CheckInteger(std::string_view key, const nlohmann::json& json, long double min,
-                             long double max) {
+void SaveStore::CheckInteger(std::string_view key, const nlohmann::json& json, long double min, long double max) {
   if (!json.is_number_integer()) {
-    throw ValueTypeError(std::string(key),
-                         std::string("an integer was expected, found ") + json.type_name());
+    throw ValueTypeError(std::string(key), std::string("an integer was expected, found ") + json.type_name());
   }
-  const long double value = json.is_number_unsigned()
-                                ? static_cast<long double>(json.get<std::uint64_t>())
-                                : static_cast<long double>(json.get<std::int64_t>());
+  const long double value = json.is_number_unsigned() ? static_cast<long double>(json.get<std::uint64_t>())
+                                                      : static_cast<long double>(json.get<std::int64_t>());
   if (value < min || value > max) {
     throw ValueTypeError(std::string(key), "the integer " + json.dump() + " is out of range");
   }

@@ -8,13 +8,12 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-#include <nlohmann/json.hpp>
 
 #include "Packages/SaveStore/SaveStoreErrors.h"
 
@@ -36,8 +35,7 @@ class SaveStore {
     try {
       text = nlohmann::json(value).dump();
     } catch (const nlohmann::json::exception& e) {
-      throw std::invalid_argument("save key \"" + std::string(key) +
-                                  "\": the value cannot be stored: " + e.what());
+      throw std::invalid_argument("save key \"" + std::string(key) + "\": the value cannot be stored: " + e.what());
     }
     SaveJson(key, text);
   }
@@ -100,8 +98,7 @@ class SaveStore {
     }
   }
 
-  static void CheckInteger(std::string_view key, const nlohmann::json& json, long double min,
-                           long double max);
+  static void CheckInteger(std::string_view key, const nlohmann::json& json, long double min, long double max);
 
   std::filesystem::path _path;
   mutable std::unique_ptr<Connection> _connection;

@@ -32,8 +32,7 @@ class KeyNotFoundError : public std::out_of_range {
 class ValueTypeError : public std::runtime_error {
  public:
   ValueTypeError(const std::string& key, const std::string& reason)
-      : std::runtime_error("save key \"" + key + "\" holds a value of another type: " + reason),
-        _key(key) {}
+      : std::runtime_error("save key \"" + key + "\" holds a value of another type: " + reason), _key(key) {}
   const std::string& Key() const { return _key; }
 
  private:

@@ -1,5 +1,3 @@
-#include "Shared/Localize.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Resources/Resources.h"
+#include "Shared/Localize.h"
 #include "Shared/LocalizeTable.h"
 #include "tests/Larkmoor/SaveFixture.h"
 
@@ -26,19 +25,19 @@ class LocalizeTest : public ::testing::Test {
 TEST_F(LocalizeTest, EveryKeyTheScreensAskForHasEnglishAndJapaneseText) {
   const std::vector<std::string> keys{
       // title footer, panels and start button
-      "TitleCharacterButtonKey", "Clothes", "Hair", "Bonus", "Name edit", "名前を入力してください",
-      "OptionCaption", "OptionSoundSettings", "EtcGameButton", "Game Start",
+      "TitleCharacterButtonKey", "Clothes", "Hair", "Bonus", "Name edit", "名前を入力してください", "OptionCaption",
+      "OptionSoundSettings", "EtcGameButton", "Game Start",
       // shop
       "SelectButton", "ChangeButton", "PurchaseButton", "defaultKey",
       // town: warp, treasure box, bonus videos, daily bonus
-      "Warp", "WatchMovieButton", "DiscardButton", "TreasureBoxDialogText",
-      "AdditionalPointDialogCaptionText", "AdditionalPointDialogMovieButton",
-      "AdditionalPointDialogPuzzleButton", "PointDialogLimitText", "PointDialogAdditionalPointText",
-      "PointDialogTomorrowText", "CollectDoubleButton", "DailyBonusDialogText", "CollectButton",
+      "Warp", "WatchMovieButton", "DiscardButton", "TreasureBoxDialogText", "AdditionalPointDialogCaptionText",
+      "AdditionalPointDialogMovieButton", "AdditionalPointDialogPuzzleButton", "PointDialogLimitText",
+      "PointDialogAdditionalPointText", "PointDialogTomorrowText", "CollectDoubleButton", "DailyBonusDialogText",
+      "CollectButton",
       // Sudoku
-      "Misstake", "MISS POPUP CAPTION", "MISS POPUP DESCRIPTION", "MISS POPUP BUTTON",
-      "TITLE BACK", "Easy", "Medium", "Hard", "Expert", "NotEnoughCurrencyPopupCaption",
-      "NotEnoughCurrencyPopupDescription", "NotEnoughCurrencyPopupButton"};
+      "Misstake", "MISS POPUP CAPTION", "MISS POPUP DESCRIPTION", "MISS POPUP BUTTON", "TITLE BACK", "Easy", "Medium",
+      "Hard", "Expert", "NotEnoughCurrencyPopupCaption", "NotEnoughCurrencyPopupDescription",
+      "NotEnoughCurrencyPopupButton"};
   const LocalizeTable table = LocalizeTable::Load();
   std::set<std::string> seen;
   for (const LocalizeData& row : table.Master().LocalizeDataList) {

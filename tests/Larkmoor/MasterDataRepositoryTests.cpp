@@ -110,8 +110,7 @@ TEST_F(MasterDataTest, CategoryStringsAreExactLowerCase) {
   for (const char* wrong : {"Hair", "CHARACTER", "clothes ", "", "shoes"}) {
     EXPECT_THROW(ShopMasterDataRepository::GetCategoryByString(wrong), std::out_of_range) << wrong;
   }
-  EXPECT_THROW(ShopMasterDataRepository::GetCategoryString(static_cast<Category>(-1)),
-               std::out_of_range);
+  EXPECT_THROW(ShopMasterDataRepository::GetCategoryString(static_cast<Category>(-1)), std::out_of_range);
 }
 
 TEST_F(MasterDataTest, QuestLookupLogsTheMissingId) {
@@ -137,7 +136,7 @@ TEST_F(MasterDataTest, UnusableAssetsLogOnceAndLeaveAnEmptyTable) {
   };
   // A character table read from each asset.
   const std::vector<Case> cases{
-      {"Test/Missing", false},           {"Test/Shop", false},          {"Test/NotJson", false},
+      {"Test/Missing", false},          {"Test/Shop", false},           {"Test/NotJson", false},
       {"Test/RowMissingAField", false}, {"Test/RowOfWrongType", false}, {"Test/NoSheets", true},
       {"Test/SheetWithoutList", true},
   };

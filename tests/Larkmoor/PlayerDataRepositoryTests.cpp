@@ -38,9 +38,7 @@ TEST_F(PlayerDataRepositoryTest, NameStartsAsSchoolAndAnyEditIsObservedAndKept) 
   std::vector<std::string> shown;
   {
     CharacterNameRepository repository(_saveDataManager);
-    auto subscription = repository.CharacterName().Subscribe([&](const std::string& name) {
-      shown.push_back(name);
-    });
+    auto subscription = repository.CharacterName().Subscribe([&](const std::string& name) { shown.push_back(name); });
     repository.SaveName("Mika");
     repository.SaveName("");
     EXPECT_EQ(repository.LoadName(), "");

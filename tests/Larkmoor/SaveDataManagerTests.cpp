@@ -1,5 +1,3 @@
-#include "Larkmoor/Share/SaveDataManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,6 +15,7 @@
 #include "Larkmoor/Share/GameConstants.h"
 #include "Larkmoor/Share/PlayerDataLoader.h"
 #include "Larkmoor/Share/SaveDataInitializer.h"
+#include "Larkmoor/Share/SaveDataManager.h"
 #include "tests/Larkmoor/SaveFixture.h"
 
 namespace larkmoor {
@@ -117,8 +116,7 @@ TEST_F(SaveDataManagerTest, AddingMoneyStopsAtTheLimitsInsteadOfWrapping) {
   };
   constexpr int Max = std::numeric_limits<int>::max();
   constexpr int Min = std::numeric_limits<int>::min();
-  for (const Case& c : {Case{Max - 5, 10, Max}, Case{Max, Max, Max}, Case{Min + 1, -5, Min},
-                        Case{10, -25, -15}}) {
+  for (const Case& c : {Case{Max - 5, 10, Max}, Case{Max, Max, Max}, Case{Min + 1, -5, Min}, Case{10, -25, -15}}) {
     _saveDataManager.SaveMoney(c.stored);
     EXPECT_EQ(_saveDataManager.SaveAddMoney(c.added), c.total) << c.stored << " + " << c.added;
     EXPECT_EQ(_saveDataManager.GetMoney(), c.total);

@@ -45,9 +45,7 @@ class SaveFixture : public ::testing::Test {
     settings.now = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(Now)); };
   }
 
-  std::filesystem::path SaveFile() const {
-    return _folder.Path() / std::string(SaveDataManager::SaveFileName);
-  }
+  std::filesystem::path SaveFile() const { return _folder.Path() / std::string(SaveDataManager::SaveFileName); }
 
   TempFolder _folder;
   engine::Runtime _runtime;

@@ -1,5 +1,3 @@
-#include "Larkmoor/Common/PlayerData/ShopPurchaser.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
+#include "Larkmoor/Common/PlayerData/ShopPurchaser.h"
 #include "tests/Larkmoor/SaveFixture.h"
 
 namespace larkmoor {
@@ -34,10 +33,8 @@ TEST_F(ShopPurchaserTest, PurchaseChargesOnlyWhenAffordableAndNotOwned) {
     int moneyAfter;
   };
   const std::vector<Case> cases{
-      {"enough coins", 400, 120, false, true, 280},
-      {"exactly the price", 120, 120, false, true, 0},
-      {"one coin short", 119, 120, false, false, 119},
-      {"free product", 0, 0, false, true, 0},
+      {"enough coins", 400, 120, false, true, 280},    {"exactly the price", 120, 120, false, true, 0},
+      {"one coin short", 119, 120, false, false, 119}, {"free product", 0, 0, false, true, 0},
       {"already owned", 400, 120, true, false, 400},
   };
   for (const Case& c : cases) {
@@ -54,8 +51,7 @@ TEST_F(ShopPurchaserTest, PurchaseChargesOnlyWhenAffordableAndNotOwned) {
     EXPECT_EQ(_saveDataManager.GetMoney(), c.moneyAfter);
     EXPECT_EQ(notified, c.bought ? 1 : 0);
     EXPECT_TRUE(_shop.IsPurchased(1026) == (c.bought || c.owned));
-    EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(),
-              c.bought ? std::vector<int>{1026} : std::vector<int>{});
+    EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(), c.bought ? std::vector<int>{1026} : std::vector<int>{});
   }
 }
 
@@ -69,8 +65,7 @@ TEST_F(ShopPurchaserTest, BuyingACharacterBringsItsDefaultClothesAndHair) {
   const std::vector<ProductData> expected{{1, 1}, {1025, 1}, {5000, 1}, {2, 2}, {1050, 1}, {5004, 1}};
   EXPECT_EQ(_shop.ProductDataList(), expected);
   EXPECT_EQ(_saveDataManager.Load<std::vector<ProductData>>("ShopPlayerDataKey"), expected);
-  EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(),
-            (std::vector<int>{1, 1025, 5000, 2, 1050, 5004}));
+  EXPECT_EQ(_saveDataManager.LoadPurchaseProduct(), (std::vector<int>{1, 1025, 5000, 2, 1050, 5004}));
 }
 
 TEST_F(ShopPurchaserTest, DefaultCharacterIsGivenOnceAndFree) {
@@ -87,8 +82,7 @@ TEST_F(ShopPurchaserTest, DefaultProductsOfTheFourCharacters) {
     int clothes;
     int hair;
   };
-  for (const Case& c : {Case{1, 1025, 5000}, Case{2, 1050, 5004}, Case{3, 1125, 5006},
-                        Case{4, 1081, 5007}}) {
+  for (const Case& c : {Case{1, 1025, 5000}, Case{2, 1050, 5004}, Case{3, 1125, 5006}, Case{4, 1081, 5007}}) {
     EXPECT_EQ(ShopPurchaser::GetDefaultClothProductId(c.character), c.clothes);
     EXPECT_EQ(ShopPurchaser::GetDefaultHairProductId(c.character), c.hair);
   }

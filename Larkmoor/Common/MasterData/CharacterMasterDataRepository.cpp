@@ -4,9 +4,12 @@
 
 namespace larkmoor {
 
-CharacterMasterDataRepository::CharacterMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
+CharacterMasterDataRepository::CharacterMasterDataRepository(std::string assetPath)
+    : _entity(std::move(assetPath), "Load Error") {}
 
-bool CharacterMasterDataRepository::Load() { return _entity.Load(); }
+bool CharacterMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 bool CharacterMasterDataRepository::GetCharacter(int id, Entity_Character::Param& param) const {
   auto row = _entity.FindFirst([id](const Entity_Character::Param& r) { return r.id == id; });

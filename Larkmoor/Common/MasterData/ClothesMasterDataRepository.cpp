@@ -4,9 +4,12 @@
 
 namespace larkmoor {
 
-ClothesMasterDataRepository::ClothesMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
+ClothesMasterDataRepository::ClothesMasterDataRepository(std::string assetPath)
+    : _entity(std::move(assetPath), "Load Error") {}
 
-bool ClothesMasterDataRepository::Load() { return _entity.Load(); }
+bool ClothesMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 bool ClothesMasterDataRepository::GetClothes(int id, Entity_Clothes::Param& param) const {
   auto row = _entity.FindFirst([id](const Entity_Clothes::Param& r) { return r.id == id; });

@@ -1,15 +1,14 @@
 #pragma once
 /// The character table: the four students the player can be.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Character {
+struct Entity_Character {  // NOLINT(readability-identifier-naming)
   struct Param {
     int id = 0;
     std::string name;

@@ -1,15 +1,14 @@
 #pragma once
 /// The clothes table: each character's outfits and the model each one loads.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Clothes {
+struct Entity_Clothes {  // NOLINT(readability-identifier-naming)
   struct Param {
     int id = 0;
     std::string name;

@@ -1,15 +1,14 @@
 #pragma once
 /// The hair-colour table: the colours each character's hair can be dyed.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Hair {
+struct Entity_Hair {  // NOLINT(readability-identifier-naming)
   struct Param {
     double id = 0;
     double characterId = 0;

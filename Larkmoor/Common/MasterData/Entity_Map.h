@@ -1,15 +1,14 @@
 #pragma once
 /// The warp-place table: the places of the town the warp menu moves the player to.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Map {
+struct Entity_Map {  // NOLINT(readability-identifier-naming)
   struct Param {
     int id = 0;
     std::string name;

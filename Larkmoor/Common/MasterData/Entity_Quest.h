@@ -1,15 +1,14 @@
 #pragma once
 /// The quest table: the town's quests, their names and the reward row each pays.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Quest {
+struct Entity_Quest {  // NOLINT(readability-identifier-naming)
   struct Param {
     int id = 0;
     std::string name;

@@ -1,15 +1,14 @@
 #pragma once
 /// The reward table: what a cleared quest pays.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Reward {
+struct Entity_Reward {  // NOLINT(readability-identifier-naming)
   struct Param {
     int id = 0;
     int number = 0;

@@ -1,15 +1,14 @@
 #pragma once
 /// The shop table: every product the title's shop sells, with its category and price.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
 
 namespace larkmoor {
 
-struct Entity_Shop {
+struct Entity_Shop {  // NOLINT(readability-identifier-naming)
   struct Param {
     int productId = 0;
     std::string category;

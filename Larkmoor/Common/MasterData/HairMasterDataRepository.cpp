@@ -4,9 +4,12 @@
 
 namespace larkmoor {
 
-HairMasterDataRepository::HairMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
+HairMasterDataRepository::HairMasterDataRepository(std::string assetPath)
+    : _entity(std::move(assetPath), "Load Error") {}
 
-bool HairMasterDataRepository::Load() { return _entity.Load(); }
+bool HairMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 bool HairMasterDataRepository::GetHair(int id, Entity_Hair::Param& param) const {
   auto row = _entity.FindFirst([id](const Entity_Hair::Param& r) { return r.id == static_cast<double>(id); });

@@ -6,7 +6,9 @@ namespace larkmoor {
 
 MapMasterDataRepository::MapMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
 
-bool MapMasterDataRepository::Load() { return _entity.Load(); }
+bool MapMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 bool MapMasterDataRepository::GetMap(int id, Entity_Map::Param& param) const {
   auto row = _entity.FindFirst([id](const Entity_Map::Param& r) { return r.id == id; });

@@ -17,8 +17,7 @@ class MasterDataLoader {
                    ShopMasterDataRepository& shopMasterDataRepository,
                    ClothesMasterDataRepository& clothesMasterDataRepository,
                    RewardMasterDataRepository& rewardMasterDataRepository,
-                   MapMasterDataRepository& mapMasterDataRepository,
-                   HairMasterDataRepository& hairMasterDataRepository)
+                   MapMasterDataRepository& mapMasterDataRepository, HairMasterDataRepository& hairMasterDataRepository)
       : _questMasterDataRepository(questMasterDataRepository),
         _characterMasterDataRepository(characterMasterDataRepository),
         _shopMasterDataRepository(shopMasterDataRepository),

@@ -2,13 +2,12 @@
 /// A loaded master table as its repository holds it: the asset path, the table once loaded (or
 /// none), and the rows of its first sheet. Loading replaces the table as a whole.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Resources/Resources.h"

@@ -9,7 +9,9 @@ namespace larkmoor {
 QuestMasterDataRepository::QuestMasterDataRepository(std::string assetPath)
     : _entityQuest(std::move(assetPath), "QuestRepository.Load") {}
 
-bool QuestMasterDataRepository::Load() { return _entityQuest.Load(); }
+bool QuestMasterDataRepository::Load() {
+  return _entityQuest.Load();
+}
 
 std::optional<Entity_Quest::Param> QuestMasterDataRepository::GetQuest(int questId) const {
   auto row = _entityQuest.FindFirst([questId](const Entity_Quest::Param& r) { return r.id == questId; });

@@ -4,9 +4,12 @@
 
 namespace larkmoor {
 
-RewardMasterDataRepository::RewardMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
+RewardMasterDataRepository::RewardMasterDataRepository(std::string assetPath)
+    : _entity(std::move(assetPath), "Load Error") {}
 
-bool RewardMasterDataRepository::Load() { return _entity.Load(); }
+bool RewardMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 bool RewardMasterDataRepository::GetReward(int id, Entity_Reward::Param& param) const {
   auto row = _entity.FindFirst([id](const Entity_Reward::Param& r) { return r.id == id; });

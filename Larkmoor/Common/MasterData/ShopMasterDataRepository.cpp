@@ -10,17 +10,18 @@ namespace larkmoor {
 ShopMasterDataRepository::ShopMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}
 
-bool ShopMasterDataRepository::Load() { return _entity.Load(); }
+bool ShopMasterDataRepository::Load() {
+  return _entity.Load();
+}
 
 std::optional<Entity_Shop::Param> ShopMasterDataRepository::GetProduct(int productId) const {
-  auto row =
-      _entity.FindFirst([productId](const Entity_Shop::Param& r) { return r.productId == productId; });
+  auto row = _entity.FindFirst([productId](const Entity_Shop::Param& r) { return r.productId == productId; });
   if (!row) engine::Debug::LogError("not found productId=" + std::to_string(productId));
   return row;
 }
 
 std::vector<Entity_Shop::Param> ShopMasterDataRepository::GetProducts(ShopCategory shopCategory,
-                                                                       int characterId) const {
+                                                                      int characterId) const {
   // Checked before the rows are looked at, so a bad value fails even on an empty table.
   const std::string category = GetCategoryString(shopCategory);
   const bool anyCharacter = shopCategory == ShopCategory::Character;
@@ -42,12 +43,10 @@ std::string ShopMasterDataRepository::GetCategoryString(ShopCategory shopCategor
     case ShopCategory::Hair:
       return std::string(hairCategoryString);
   }
-  throw std::out_of_range("shopCategory: no shop category " +
-                          std::to_string(static_cast<int>(shopCategory)));
+  throw std::out_of_range("shopCategory: no shop category " + std::to_string(static_cast<int>(shopCategory)));
 }
 
-ShopMasterDataRepository::ShopCategory ShopMasterDataRepository::GetCategoryByString(
-    std::string_view category) {
+ShopMasterDataRepository::ShopCategory ShopMasterDataRepository::GetCategoryByString(std::string_view category) {
   if (category == characterCategoryString) return ShopCategory::Character;
   if (category == clothesCategoryString) return ShopCategory::Clothes;
   if (category == hairCategoryString) return ShopCategory::Hair;

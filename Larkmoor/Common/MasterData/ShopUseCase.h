@@ -26,9 +26,7 @@ class ShopUseCase {
   bool GetClothes(int id, Entity_Clothes::Param& param) const {
     return _clothesMasterDataRepository.GetClothes(id, param);
   }
-  bool GetHair(int id, Entity_Hair::Param& param) const {
-    return _hairMasterDataRepository.GetHair(id, param);
-  }
+  bool GetHair(int id, Entity_Hair::Param& param) const { return _hairMasterDataRepository.GetHair(id, param); }
   std::string GetHairString(int id) const { return _hairMasterDataRepository.GethairString(id); }
 
  private:

@@ -4,14 +4,12 @@
 
 namespace larkmoor {
 
-CharacterNameRepository::CharacterNameRepository(SaveDataManager& saveDataManager)
-    : _saveDataManager(saveDataManager) {
+CharacterNameRepository::CharacterNameRepository(SaveDataManager& saveDataManager) : _saveDataManager(saveDataManager) {
   LoadName();
 }
 
 std::string CharacterNameRepository::LoadName() {
-  std::string name =
-      _saveDataManager.Load<std::string>(SaveDataCharacterNameKey, std::string(_defaultName));
+  std::string name = _saveDataManager.Load<std::string>(SaveDataCharacterNameKey, std::string(_defaultName));
   _characterName.SetValue(name);
   return name;
 }

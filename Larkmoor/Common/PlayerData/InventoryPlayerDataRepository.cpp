@@ -13,7 +13,9 @@ void InventoryPlayerDataRepository::Load() {
   _inventoryDatas = _saveDataManager.Load<std::vector<InventoryData>>(SaveDataKey, {});
 }
 
-void InventoryPlayerDataRepository::Save() { _saveDataManager.Save(SaveDataKey, _inventoryDatas); }
+void InventoryPlayerDataRepository::Save() {
+  _saveDataManager.Save(SaveDataKey, _inventoryDatas);
+}
 
 bool InventoryPlayerDataRepository::GetInventoryData(int itemId, InventoryData& data) const {
   for (const InventoryData& entry : _inventoryDatas) {

@@ -5,8 +5,7 @@
 namespace larkmoor {
 
 void QuestSaveDataRepository::Load() {
-  _questSaveDataList =
-      _saveDataManager.Load<std::deque<QuestSaveData>>(SaveDataQuestProgressKey, {});
+  _questSaveDataList = _saveDataManager.Load<std::deque<QuestSaveData>>(SaveDataQuestProgressKey, {});
 }
 
 void QuestSaveDataRepository::Save() {
@@ -30,6 +29,8 @@ bool QuestSaveDataRepository::IsCleared(int questId) {
   return record->Progress() == QuestProgress::Clear;
 }
 
-void QuestSaveDataRepository::Delete() { _saveDataManager.DeleteKey(SaveDataQuestProgressKey); }
+void QuestSaveDataRepository::Delete() {
+  _saveDataManager.DeleteKey(SaveDataQuestProgressKey);
+}
 
 }  // namespace larkmoor

@@ -2,9 +2,8 @@
 /// The progress of each quest the game has looked at ("QuestProgressKey"), in the order the
 /// records were made. Looking a quest up makes its record; only Save writes the list.
 #include <deque>
-#include <string_view>
-
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "Larkmoor/Share/IPlayerDataRepository.h"
 
@@ -19,8 +18,7 @@ class QuestSaveDataRepository : public IPlayerDataRepository {
   class QuestSaveData {
    public:
     QuestSaveData() = default;
-    QuestSaveData(int questId, QuestProgress questProgress)
-        : _questId(questId), _questProgress(questProgress) {}
+    QuestSaveData(int questId, QuestProgress questProgress) : _questId(questId), _questProgress(questProgress) {}
 
     int QuestId() const { return _questId; }
     QuestProgress Progress() const { return _questProgress; }
@@ -28,11 +26,10 @@ class QuestSaveDataRepository : public IPlayerDataRepository {
 
     bool operator==(const QuestSaveData&) const = default;
 
-    friend void to_json(nlohmann::json& json, const QuestSaveData& data) {
-      json = nlohmann::json{{"_questId", data._questId},
-                            {"_questProgress", static_cast<int>(data._questProgress)}};
+    friend void to_json(nlohmann::json& json, const QuestSaveData& data) {  // NOLINT(readability-identifier-naming)
+      json = nlohmann::json{{"_questId", data._questId}, {"_questProgress", static_cast<int>(data._questProgress)}};
     }
-    friend void from_json(const nlohmann::json& json, QuestSaveData& data) {
+    friend void from_json(const nlohmann::json& json, QuestSaveData& data) {  // NOLINT(readability-identifier-naming)
       data._questId = json.at("_questId").get<int>();
       data._questProgress = static_cast<QuestProgress>(json.at("_questProgress").get<int>());
     }
@@ -44,8 +41,7 @@ class QuestSaveDataRepository : public IPlayerDataRepository {
 
   static constexpr std::string_view SaveDataQuestProgressKey = "QuestProgressKey";
 
-  explicit QuestSaveDataRepository(SaveDataManager& saveDataManager)
-      : _saveDataManager(saveDataManager) {}
+  explicit QuestSaveDataRepository(SaveDataManager& saveDataManager) : _saveDataManager(saveDataManager) {}
 
   void Load() override;
   void Save() override;

@@ -8,7 +8,9 @@ void ShopPlayerDataRepository::Load() {
   _productDataList = _saveDataManager.Load<std::vector<ProductData>>(SaveDataKey, {});
 }
 
-void ShopPlayerDataRepository::Save() { _saveDataManager.Save(SaveDataKey, _productDataList); }
+void ShopPlayerDataRepository::Save() {
+  _saveDataManager.Save(SaveDataKey, _productDataList);
+}
 
 bool ShopPlayerDataRepository::GetProductData(int id, ProductData& productData) const {
   for (const ProductData& entry : _productDataList) {

@@ -16,8 +16,7 @@ class ShopPlayerDataRepository : public IPlayerDataRepository {
   static constexpr std::string_view SaveDataKey = "ShopPlayerDataKey";
 
   /// Starts with an empty list; Load fills it.
-  explicit ShopPlayerDataRepository(SaveDataManager& saveDataManager)
-      : _saveDataManager(saveDataManager) {}
+  explicit ShopPlayerDataRepository(SaveDataManager& saveDataManager) : _saveDataManager(saveDataManager) {}
 
   void Load() override;
   void Save() override;

@@ -30,15 +30,13 @@ const DefaultProducts& DefaultsOf(int characterProductId) {
   for (const DefaultProducts& row : DefaultProductTable) {
     if (row.characterProductId == characterProductId) return row;
   }
-  throw std::out_of_range("characterProductId: no character product " +
-                          std::to_string(characterProductId));
+  throw std::out_of_range("characterProductId: no character product " + std::to_string(characterProductId));
 }
 
 }  // namespace
 
 bool ShopPurchaser::IsPurchasable(int productId, int productPrice) const {
-  return !_shopPlayerDataRepository.IsPurchased(productId) &&
-         _saveDataManager.GetMoney() >= productPrice;
+  return !_shopPlayerDataRepository.IsPurchased(productId) && _saveDataManager.GetMoney() >= productPrice;
 }
 
 bool ShopPurchaser::Purchase(int productId, const Entity_Shop::Param& param) {

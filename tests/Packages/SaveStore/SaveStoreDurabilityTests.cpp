@@ -8,8 +8,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -175,10 +175,8 @@ TEST(SaveStoreBrokenFileTest, UnreadableFileIsReportedByNameAndLeftByteForByte) 
     WriteBytes(path, c.bytes);
     SaveStore store(path);
     const std::vector<std::function<void()>> operations{
-        [&] { store.Load<int>("Money"); },
-        [&] { store.Load<int>("Money", 0); },
-        [&] { store.KeyExists("SaveDataVersion"); },
-        [&] { store.Save("Money", 400); },
+        [&] { store.Load<int>("Money"); },           [&] { store.Load<int>("Money", 0); },
+        [&] { store.KeyExists("SaveDataVersion"); }, [&] { store.Save("Money", 400); },
         [&] { store.DeleteKey("Money"); },
     };
     for (const auto& operation : operations) {

@@ -1,5 +1,3 @@
-#include "Packages/SaveStore/SaveStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Packages/SaveStore/SaveStore.h"
 #include "tests/Packages/SaveStore/TempFolder.h"
 
 namespace savestore {
@@ -82,8 +81,7 @@ TEST_F(SaveStoreTest, FileHoldsReadableJsonByFieldName) {
   store.Save("ShopPlayerDataKey", std::vector<Count>{{1, 1}, {1025, 1}});
   EXPECT_EQ(RawValue(_path, "Money"), "425");
   EXPECT_EQ(RawValue(_path, "PlayerData"), R"({"CharacterId":1,"ClothesId":24,"HairId":1})");
-  EXPECT_EQ(RawValue(_path, "ShopPlayerDataKey"),
-            R"([{"id":1,"purchasedNum":1},{"id":1025,"purchasedNum":1}])");
+  EXPECT_EQ(RawValue(_path, "ShopPlayerDataKey"), R"([{"id":1,"purchasedNum":1},{"id":1025,"purchasedNum":1}])");
 }
 
 TEST_F(SaveStoreTest, SaveOverwritesAndKeysAreCaseSensitive) {
@@ -187,8 +185,7 @@ TEST_F(SaveStoreTest, FileAndLogAreOwnerOnly) {
   SaveStore reopened(older);
   fresh.Save("Money", 1);
   reopened.Save("Money", 2);
-  for (const std::string& file : {_path.string(), _path.string() + "-wal", older.string(),
-                                  older.string() + "-wal"}) {
+  for (const std::string& file : {_path.string(), _path.string() + "-wal", older.string(), older.string() + "-wal"}) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
     EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
