@@ -14,6 +14,7 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Render/WindowEvents.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/InstanceLock.h"
@@ -93,7 +94,12 @@ int RunGame(const AppOptions& options) {
     if (input.GetKeyDown(engine::Key::F12)) {
       engine::Renderer::Current()->RequestCapture((dataFolder / ("screenshot-" + std::to_string(runtime.FrameCount()) + ".png")).string());
     }
-    return engine::WindowEvents::Pump(*window, input);
+    engine::Vector2 wheel{0.0f};
+    const bool open = engine::WindowEvents::Pump(*window, input, &wheel);
+    if (auto* events = engine::EventSystem::Current(); events != nullptr && wheel != engine::Vector2{0.0f}) {
+      events->QueueScroll(input.PointerPosition(), wheel);
+    }
+    return open;
   };
 
   int exitCode = 0;

@@ -47,7 +47,7 @@ Vector2 ToScreen(Window& window, int x, int y) {
 
 }  // namespace
 
-bool WindowEvents::Pump(Window& window, InputState& input) {
+bool WindowEvents::Pump(Window& window, InputState& input, Vector2* wheel) {
   bool open = true;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
@@ -74,6 +74,12 @@ bool WindowEvents::Pump(Window& window, InputState& input) {
         break;
       case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) input.FeedPointerMove(0, ToScreen(window, event.motion.x, event.motion.y));
+        break;
+      case SDL_MOUSEWHEEL:
+        if (wheel != nullptr) {
+          const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+          *wheel += Vector2{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)} * flip;
+        }
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:

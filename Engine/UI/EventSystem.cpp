@@ -85,7 +85,23 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
   return Raycast(input.PointerPosition()) != nullptr;
 }
 
+void EventSystem::QueueScroll(Vector2 position, Vector2 delta) { _scrolls.emplace_back(position, delta); }
+
+void EventSystem::DeliverScrolls() {
+  std::vector<std::pair<Vector2, Vector2>> scrolls;
+  scrolls.swap(_scrolls);
+  for (const auto& [position, delta] : scrolls) {
+    GameObject* owner = nullptr;
+    FindHandler<IScrollHandler>(Raycast(position), &owner);
+    PointerEventData data;
+    data.position = position;
+    data.scrollDelta = delta;
+    Send<IScrollHandler>(owner, data, [](IScrollHandler& h, PointerEventData& d) { h.OnScroll(d); });
+  }
+}
+
 void EventSystem::OnUserInterface() {
+  DeliverScrolls();
   InputState& input = _runtime.GetService<InputState>();
   for (const Touch& touch : input.Touches()) {
     auto found = _pointers.find(touch.fingerId);
@@ -202,6 +218,7 @@ void EventSystem::Release(Pointer& pointer, Vector2 position) {
 
 void EventSystem::OnSceneUnloading(Scene&) {
   _pointers.clear();
+  _scrolls.clear();
   _elements.clear();
 }
 

@@ -32,6 +32,9 @@ class EventSystem : public RuntimeService {
   /// Whether the pointer with this id (a finger id; the mouse is 0) is over an element now.
   /// A mouse that is not pressed counts by its last position.
   bool IsPointerOverGameObject(int pointerId = 0);
+  /// A wheel turn over `position`, delivered to the scroll handler there in the next frame's
+  /// interface step.
+  void QueueScroll(Vector2 position, Vector2 delta);
   /// The element last pressed (text fields take the keyboard while selected).
   GameObject* Selected() const { return _selected.Get(); }
   void SetSelected(GameObject* object) { _selected = object; }
@@ -50,10 +53,12 @@ class EventSystem : public RuntimeService {
   void Move(Pointer& pointer, Vector2 position);
   void Release(Pointer& pointer, Vector2 position);
   void Collect();
+  void DeliverScrolls();
 
   Runtime& _runtime;
   std::map<int, Pointer> _pointers;
   std::vector<CanvasElement> _elements;
+  std::vector<std::pair<Vector2, Vector2>> _scrolls;
   Ref<GameObject> _selected;
   float _dragThreshold = 10;
 };

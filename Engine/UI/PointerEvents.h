@@ -15,6 +15,8 @@ struct PointerEventData {
   /// Movement since the previous event of this pointer.
   Vector2 delta{0, 0};
   Vector2 pressPosition{0, 0};
+  /// Wheel movement for scroll events (positive y: away from the user, towards the top).
+  Vector2 scrollDelta{0, 0};
   /// The element that took the press, the one being dragged, the one under the pointer now.
   GameObject* pointerPress = nullptr;
   GameObject* pointerDrag = nullptr;
@@ -62,6 +64,13 @@ class IDragHandler {
  public:
   virtual ~IDragHandler() = default;
   virtual void OnDrag(PointerEventData& eventData) = 0;
+};
+
+/// The mouse wheel turned over the element.
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 /// The dragging pointer was released.

@@ -58,6 +58,13 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  // Turning the wheel away from the user shows what is above.
+  constexpr float UnitsPerNotch = 120;
+  _velocity = 0;
+  SetScrollOffset(_offset - eventData.scrollDelta.y * UnitsPerNotch);
+}
+
 void ScrollRect::Update() {
   if (_dragging || _velocity == 0) return;
   const float dt = Time::DeltaTime();

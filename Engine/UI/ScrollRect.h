@@ -12,7 +12,11 @@ namespace engine {
 class RectMask2D : public Component {};
 
 /// A vertical list view; put an Image on the same object so empty space catches drags too.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   /// The scrolled child; its top edge is kept at the view's top when it is scrolled to 0.
   RectTransform* Content() const { return _content.Get(); }
@@ -30,6 +34,8 @@ class ScrollRect : public Component, public IBeginDragHandler, public IDragHandl
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  /// One wheel notch moves the list by a row's height or so.
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void Update() override;

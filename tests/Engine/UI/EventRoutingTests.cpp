@@ -154,6 +154,24 @@ TEST_F(EventRoutingTest, DraggingAListFromOneOfItsButtonsScrollsInsteadOfClickin
   EXPECT_EQ(EventSystem::Current()->Raycast(onFirstRow + Vector2{0, 150}), nullptr);
 }
 
+TEST_F(EventRoutingTest, WheelScrollsTheListUnderThePointer) {
+  ScrollRect* list = UiBuilder::CreateScrollList(canvas->GetTransform(), "List", {0.5f, 0.5f}, {0, 0}, {800, 400});
+  for (int i = 0; i < 8; ++i) {
+    UiBuilder::CreatePanel(list->Content()->GetTransform(), "Row" + std::to_string(i), {0.5f, 1}, {0, 0}, {800, 150});
+  }
+  runtime.Step();
+  EventSystem& events = *EventSystem::Current();
+  events.QueueScroll({270, 480}, {0, -2});  // two notches towards the user: further down the list
+  runtime.Step();
+  EXPECT_FLOAT_EQ(list->ScrollOffset(), 240);
+  events.QueueScroll({20, 20}, {0, -2});  // not over the list
+  runtime.Step();
+  EXPECT_FLOAT_EQ(list->ScrollOffset(), 240);
+  events.QueueScroll({270, 480}, {0, 10});
+  runtime.Step();
+  EXPECT_FLOAT_EQ(list->ScrollOffset(), 0);  // clamped at the top
+}
+
 TEST_F(EventRoutingTest, PointerOverInterfaceIsAnsweredPerTouch) {
   MakeButton("B", {0, 0}, {400, 200});
   PointOverUGUIChecker checker;
