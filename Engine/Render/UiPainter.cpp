@@ -156,6 +156,12 @@ ScreenRect UiPainter::Text(const ScreenRect& rect, std::string_view utf8, TextSt
   return quad;
 }
 
+Vector2 UiPainter::MeasureText(std::string_view utf8, const TextStyle& style) {
+  if (utf8.empty()) return {0, 0};
+  const TextEntry& entry = CachedText(utf8, style);
+  return entry.width > 0 ? Vector2{static_cast<float>(entry.width), static_cast<float>(entry.height)} : Vector2{0, 0};
+}
+
 void UiPainter::PushClip(const ScreenRect& rect) {
   ScreenRect clip = rect;
   if (!_clips.empty()) {

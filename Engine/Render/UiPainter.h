@@ -47,6 +47,8 @@ class UiPainter {
   /// Text laid into `rect` by `style.alignment` (wrapped to the rectangle when wrapWidth < 0).
   /// Returns the rectangle the ink's lines occupy.
   ScreenRect Text(const ScreenRect& rect, std::string_view utf8, TextStyle style, const Color& color);
+  /// The pixel size `utf8` takes in `style` (cached with the drawn pictures).
+  Vector2 MeasureText(std::string_view utf8, const TextStyle& style);
   /// Clips everything drawn until PopClip to `rect` (intersected with the current clip).
   void PushClip(const ScreenRect& rect);
   void PopClip();

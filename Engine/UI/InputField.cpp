@@ -89,6 +89,8 @@ void InputField::Draw(UiPainter& painter, const UiPlacement& placement, float al
   painter.PushClip(inner.Inflated(2));
   ScreenRect ink{inner.x, inner.y + inner.height * 0.5f, 0, 0};
   if (!_text.empty()) {
+    // Text longer than the field keeps its end, where the caret is, in view.
+    if (painter.MeasureText(_text, style).x > inner.width) style.alignment = TextAnchor::MiddleRight;
     ink = painter.Text(inner, _text, style, DrawColor(Color::Hex(0x1F2A44), alpha));
   } else if (!_placeholder.empty() && !_focused) {
     painter.Text(inner, _placeholder, style, DrawColor(Color::Hex(0x9AA3B5), alpha));
