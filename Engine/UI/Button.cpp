@@ -14,12 +14,12 @@ constexpr float PressSpeed = 14.0f;
 
 }  // namespace
 
-void Button::Awake() { _baseScale = GetTransform().LocalScale(); ApplyLook(); }
+void Button::Awake() { ApplyTint(); }
 
 void Button::SetInteractable(bool interactable) {
   _interactable = interactable;
   if (!interactable) _pressed = false;
-  ApplyLook();
+  ApplyTint();
 }
 
 bool Button::IsInteractable() const {
@@ -33,6 +33,8 @@ bool Button::IsInteractable() const {
 
 void Button::OnPointerDown(PointerEventData&) {
   if (!IsInteractable()) return;
+  // The scale the game gave the button is what it comes back to.
+  if (_press == 0) _baseScale = GetTransform().LocalScale();
   _pressed = true;
 }
 
@@ -48,18 +50,25 @@ void Button::Update() {
   if (_press == target) return;
   const float step = PressSpeed * Time::DeltaTime();
   _press = _press < target ? std::min(target, _press + step) : std::max(target, _press - step);
-  ApplyLook();
+  ApplyScale();
+  ApplyTint();
 }
 
 void Button::OnDisable() {
   _pressed = false;
-  _press = 0;
-  ApplyLook();
+  if (_press > 0) {
+    _press = 0;
+    ApplyScale();
+  }
+  ApplyTint();
 }
 
-void Button::ApplyLook() {
+void Button::ApplyScale() {
   const float s = 1 - (1 - PressedScale) * _press;
   GetTransform().SetLocalScale({_baseScale.x * s, _baseScale.y * s, _baseScale.z});
+}
+
+void Button::ApplyTint() {
   auto* graphic = GetComponent<Graphic>();
   if (graphic == nullptr) return;
   if (!_interactable) {

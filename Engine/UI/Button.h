@@ -29,7 +29,8 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   void OnDisable() override;
 
  private:
-  void ApplyLook();
+  void ApplyScale();
+  void ApplyTint();
   Event<> _onClick;
   bool _interactable = true;
   bool _pressed = false;

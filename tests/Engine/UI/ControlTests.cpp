@@ -78,12 +78,15 @@ TEST_F(ControlTest, KeysDriveTheStickUntilAFingerTakesIt) {
 
 TEST_F(ControlTest, HeldButtonPressesInAndComesBackOnRelease) {
   auto* button = UiBuilder::CreateButton(canvas->GetTransform(), "B", "B", {0.5f, 0.5f}, {0, 0}, {400, 200});
+  button->GetTransform().SetLocalScale({1.2f, 1.2f, 1});  // set by the game after creation
   Press({270, 480});
   for (int i = 0; i < 5; ++i) runtime.Step();
-  EXPECT_LT(button->GetTransform().LocalScale().x, 0.95f);
+  EXPECT_LT(button->GetTransform().LocalScale().x, 1.2f * 0.95f);
   Release({270, 480});
   for (int i = 0; i < 5; ++i) runtime.Step();
-  EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1.2f);
+  button->SetInteractable(false);  // the disabled look is a tint, never a scale
+  EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1.2f);
 }
 
 TEST_F(ControlTest, ButtonDestroyedWhileHeldIsForgottenSafely) {
