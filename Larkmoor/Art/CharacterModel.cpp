@@ -334,7 +334,14 @@ class ModelPainter {
   }
 
   void Head() {
+    // The face is shaded smooth and mostly from the front, as anime faces are: flat facets
+    // under a high sun read as stubble on the chin.
+    _b.SetNormalShaping([](const Vector3& p, const Vector3&) {
+      const Vector3 round = glm::normalize(p - HeadCenter);
+      return round * 0.55f + Vector3{0, 0.35f, 0.75f} * 0.45f;
+    });
     Ball(HeadBone, CharacterMaterialSlot::Skin, HeadCenter, HeadRadius, White());
+    _b.SetNormalShaping(nullptr);
     for (int side = -1; side <= 1; side += 2) {
       const auto s = static_cast<float>(side);
       Ball(HeadBone, CharacterMaterialSlot::Skin, {0.262f * s, 1.26f, 0.0f}, 0.045f, White(), {0.5f, 1.0f, 0.8f});
@@ -361,10 +368,10 @@ class ModelPainter {
       _b.Sphere(Place(eye + Vector3{0, -0.018f, 0.006f}, {0, yaw, 0}, {0.62f, 0.55f, 0.3f}), 0.05f, 10, 5, _c.eyes);
       _b.Sphere(Place(eye + Vector3{0.014f * s, 0.02f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.016f, 6, 4, white);
       _b.Sphere(Place(eye + Vector3{-0.012f * s, -0.024f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.008f, 6, 4, white);
-      _b.Box(Place(eye + Vector3{0.004f * s, 0.058f, 0.004f}, {0, yaw, -8.0f * s}), {0.1f, 0.014f, 0.02f},
+      _b.Box(Place(eye + Vector3{0.004f * s, 0.058f, 0.004f}, {0, yaw, 0}), {0.1f, 0.014f, 0.02f},
              palette::NavyDeep);
       // Brows sit under the fringe; blush on the cheeks.
-      _b.Box(Place(OnHead(0.1f * s, 1.395f, 0.0f), {0, yaw, -7.0f * s}), {0.06f, 0.009f, 0.012f}, Shade(_c.hairColor, 0.9f));
+      _b.Box(Place(OnHead(0.1f * s, 1.39f, 0.0f), {0, yaw, 0}), {0.055f, 0.008f, 0.012f}, Shade(_c.hairColor, 0.9f));
       const Vector3 cheek = OnHead(0.15f * s, 1.195f, 0.008f);
       _b.Sphere(Place(cheek, {0, std::atan2(cheek.x, cheek.z - HeadCenter.z) * 57.2958f, 0}, {1.3f, 0.7f, 0.25f}), 0.032f, 8,
                 4, palette::Pink);
@@ -414,7 +421,8 @@ class ModelPainter {
         }
         break;
       case HairStyle::Bob:
-        _b.Cylinder(Place({0, 1.22f, -0.07f}, {0, 0, 0}, {1.08f, 1, 0.86f}), 0.31f, 0.29f, 0.26f, _d.body, hair);
+        // Kept behind the cheeks and above the chin so the face stays clear.
+        _b.Cylinder(Place({0, 1.25f, -0.12f}, {0, 0, 0}, {1.08f, 1, 0.86f}), 0.31f, 0.29f, 0.24f, _d.body, hair);
         for (int side = -1; side <= 1; side += 2) {
           const auto s = static_cast<float>(side);
           _b.Box(Place({0.255f * s, 1.2f, 0.07f}, {0, 12.0f * s, -4.0f * s}), {0.07f, 0.3f, 0.14f}, hair);

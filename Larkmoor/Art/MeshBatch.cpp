@@ -73,6 +73,7 @@ void MeshBatch::Piece(const engine::Mesh& piece, const engine::Matrix4x4& placem
     out.normal = glm::normalize(normals * v.normal);
     out.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
     if (slot.uv) out.uv = slot.uv(out.position);
+    if (_normals) out.normal = glm::normalize(_normals(out.position, out.normal));
     slot.vertices.push_back(out);
     slot.bones.push_back(_bone);
   }

@@ -28,6 +28,10 @@ class MeshBatch {
   void SetBone(std::uint8_t bone) { _bone = bone; }
   /// From now on shapes added to `slot` get texture coordinates from `mapping`.
   void SetUvMapping(int slot, UvMapping mapping);
+  /// Replaces the normal of each vertex added from now on (position and flat normal in batch
+  /// space in, new normal out); an empty function keeps the flat normals.
+  using NormalShaping = std::function<engine::Vector3(const engine::Vector3&, const engine::Vector3&)>;
+  void SetNormalShaping(NormalShaping shaping) { _normals = std::move(shaping); }
 
   /// A box of `size` centred on `placement`'s origin.
   void Box(const engine::Matrix4x4& placement, const engine::Vector3& size, const engine::Color& color);
@@ -56,6 +60,7 @@ class MeshBatch {
     UvMapping uv;
   };
   std::vector<Slot> _slots;
+  NormalShaping _normals;
   int _slot = 0;
   std::uint8_t _bone = 0;
 };
