@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Render/Light.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Resources/Resources.h"
@@ -546,7 +545,6 @@ engine::GameObject* BuildCharacterModel(const CharacterLook& character, const Ou
   };
   auto* skinned = body->AddComponent<engine::SkinnedMeshRenderer>(batch.Build(name, true), materials);
   skinned->SetBones(bones);
-  root->AddComponent<engine::BlobShadow>(0.32f, 0.3f);
   // The loader hands this avatar to the body's animator; it lists the parts the clips move.
   auto avatar = std::make_shared<engine::Avatar>();
   avatar->name = character.name + "Avatar";

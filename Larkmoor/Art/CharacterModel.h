@@ -1,7 +1,8 @@
 #pragma once
 /// The student models: a rig of named parts (the names the animation clips move), one skinned
 /// mesh over it whose materials are skin, clothes, face and hair ("Toon/Hair", slot 3), a hand
-/// node "LeftHanditem_Null" for the weapon and a round shadow.
+/// node "LeftHanditem_Null" for the weapon. The body that carries a model casts its round
+/// shadow, so the model has none of its own.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -415,7 +415,31 @@ void Shops(TownBuilder& t) {
   Bench(t, {-3.0f, 0, -33.5f}, 0);
   Bench(t, {4.0f, 0, -33.5f}, 0);
   int variant = 0;
-  for (float x = -24.0f; x <= 24.0f; x += 8.0f) Tree(t, {x, 0, -43.0f}, 1.1f, false, variant++);
+  for (float x : {-12.0f, 4.0f, 20.0f}) Tree(t, {x, 0, -42.0f}, 1.1f, false, variant++);
+}
+
+void FlowerBed(TownBuilder& t, const Vector3& at, float length, float yaw, int variant) {
+  // A low kerbed bed of round blooms in the palette's accents.
+  const Color blooms[] = {p::Coral, p::Butter, p::Pink, p::White, p::Lilac};
+  const engine::Matrix4x4 m = Place(at, {0, yaw, 0});
+  t.ground.Box(m * Place({0, 0.15f, 0}), {length, 0.3f, 0.9f}, p::Kerb);
+  t.ground.Box(m * Place({0, 0.31f, 0}), {length - 0.2f, 0.04f, 0.7f}, Color::Hex(0x8A6A4F));
+  const int count = static_cast<int>(length / 0.45f);
+  for (int i = 0; i < count; ++i) {
+    const float x = -length * 0.5f + 0.3f + static_cast<float>(i) * 0.45f;
+    const float z = (i % 2 == 0 ? -0.15f : 0.15f);
+    t.nature.Sphere(m * Place({x, 0.45f, z}, {0, 0, 0}, {1, 0.8f, 1}), 0.17f, 6, 3, p::LeafDeep);
+    t.nature.Sphere(m * Place({x, 0.6f, z}), 0.1f, 6, 3, blooms[(i + variant) % 5]);
+  }
+}
+
+void Flowers(TownBuilder& t) {
+  // Along the school wall on the street side, and in front of the main building.
+  int variant = 0;
+  for (float side : {-1.0f, 1.0f}) {
+    for (float x = 7.5f; x < SchoolHalfWidth - 2; x += 6.0f) FlowerBed(t, {side * x, 0, SchoolSouth - 1.0f}, 4.0f, 0, variant++);
+    FlowerBed(t, {side * 9.0f, 0, 17.0f}, 6.0f, 0, variant++);
+  }
 }
 
 void Houses(TownBuilder& t) {
@@ -431,6 +455,11 @@ void Houses(TownBuilder& t) {
       House(t, {x, 0, z}, {7.0f, 4.2f + static_cast<float>(i % 3) * 0.5f, 6.5f}, side * -90.0f, walls[i % 5], roofs[i % 5], i);
       ++i;
     }
+  }
+  // A row facing the plaza behind the shops.
+  for (float x : {-20.0f, -4.0f, 12.0f}) {
+    House(t, {x, 0, -41.5f}, {7.0f, 4.4f + static_cast<float>(i % 2) * 0.6f, 6.0f}, 180, walls[i % 5], roofs[(i + 2) % 5], i);
+    ++i;
   }
   // Houses between the school wall and the side streets, behind the school.
   House(t, {-25.5f, 0, 24}, {5.0f, 4.0f, 6.0f}, 90, walls[1], roofs[2], 1);
@@ -504,6 +533,7 @@ engine::GameObject* BuildTown(engine::Transform* parent) {
   Shops(t);
   Houses(t);
   Park(t);
+  Flowers(t);
   Hedge(t);
   Spots(t);
   t.Finish();

@@ -1,6 +1,8 @@
 // Renders the students, their clothes, the weapon and the town offscreen into PNG sheets, so the
 // art can be looked at without running the game:
-//   SDL_VIDEODRIVER=offscreen art-preview <output folder>
+//   SDL_VIDEODRIVER=offscreen art-preview <output folder> [part of a sheet name]
+// and writes the hair textures as PNG files for the asset folders (the build does this):
+//   art-preview --hair-textures <asset folder>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -18,11 +20,13 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Resources/Resources.h"
 #include "Larkmoor/Art/ArtPalette.h"
 #include "Larkmoor/Art/ArtRegistry.h"
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
+#include "Larkmoor/Art/HairTexture.h"
 #include "Larkmoor/Art/Town.h"
 
 namespace {
@@ -77,6 +81,8 @@ GameObject* Model(const std::string& path, const Vector3& at, float yaw) {
     return nullptr;
   }
   auto* model = engine::Instantiate(*prefab);
+  // The scenes' bodies cast the shadow; the sheets stand the bare models on the grass.
+  model->AddComponent<engine::BlobShadow>(0.32f, 0.3f);
   model->GetTransform().SetPosition(at);
   model->GetTransform().SetEulerAngles({0, yaw, 0});
   return model;
@@ -90,7 +96,26 @@ void Row(const std::vector<std::string>& paths, float spacing, float yaw) {
 
 }  // namespace
 
+// Every hair picture under its texture path, so any PNG texture loader finds them.
+int WriteHairTextures(const std::filesystem::path& folder) {
+  for (const std::string& stem : larkmoor::HairTexture::Stems()) {
+    std::vector<std::string> paths = {stem + "_h"};
+    for (const std::string& color : larkmoor::HairTexture::ColorWords()) paths.push_back(stem + "_h_" + color);
+    for (const std::string& path : paths) {
+      auto texture = larkmoor::HairTexture::ForPath(path);
+      const std::filesystem::path file = folder / (path + ".png");
+      std::filesystem::create_directories(file.parent_path());
+      if (!texture || !engine::WritePng(file.string(), texture->Width(), texture->Height(), texture->Pixels())) {
+        std::cerr << "art-preview: could not write " << file << "\n";
+        return 1;
+      }
+    }
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--hair-textures") return WriteHairTextures(argv[2]);
   const std::filesystem::path out = argc > 1 ? argv[1] : "art-preview";
   std::filesystem::create_directories(out);
   const std::string aoi = "Aoi/Models Mecanim/", taichi = "Taichi/Models Mecanim/", satomi = "Satomi/Models Mecanim/",

@@ -5,7 +5,6 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HumanoidClips.h"
-#include "Engine/Render/Light.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Larkmoor/Art/CharacterModel.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
@@ -77,7 +76,6 @@ TEST_F(ArtTest, EveryCharacterClothesAndDetailLevelIsADrawableModel) {
     ASSERT_NE(animator, nullptr);
     ASSERT_NE(animator->GetAvatar(), nullptr);
     EXPECT_TRUE(animator->GetAvatar()->isHuman);
-    EXPECT_NE(model->GetComponent<engine::BlobShadow>(), nullptr);
     engine::Object::DestroyImmediate(model);
   }
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/SimpleAnimation.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureLoader.h"
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
 #include "Larkmoor/Art/HairTexture.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
@@ -51,6 +53,23 @@ TEST_F(ArtTest, HairColoursDifferAndUnknownOnesGiveNothing) {
   for (const char* path : {"Aoi/Textures/f02_face_00_h_", "Aoi/Textures/f02_face_00_h_plaid", "Aoi/Textures/f02_face_00",
                            "Nobody/Textures/f02_face_00_h"}) {
     EXPECT_EQ(engine::Resources::Load<engine::Texture>(path), nullptr) << path;
+  }
+}
+
+TEST_F(ArtTest, HairTexturesAlsoLoadThroughTheEnginesPngLoader) {
+  // A window's renderer registers the plain PNG loader after the art; the build writes the hair
+  // pictures as files so the hair changer still finds them.
+  const std::filesystem::path folder = LARKMOOR_BUILD_ASSETS;
+  if (!std::filesystem::exists(folder / "Aoi/Textures/f02_face_00_h_red.png")) {
+    GTEST_SKIP() << "the hair_texture_assets target has not been built into " << folder;
+  }
+  engine::RegisterTextureLoader(engine::Resources::Registry());
+  for (const auto& row : Rows("Hair")) {
+    EXPECT_NE(engine::Resources::Load<engine::Texture>(row["path"].get<std::string>()), nullptr) << row["path"];
+  }
+  for (const std::string& stem : HairTexture::Stems()) {
+    EXPECT_NE(engine::Resources::Load<engine::Texture>(stem + "_h"), nullptr) << stem;
+    EXPECT_NE(engine::Resources::Load<engine::Texture>(stem + "_h_green"), nullptr) << stem;
   }
 }
 
