@@ -18,6 +18,8 @@ struct WindowOptions {
   bool offscreen = false;
   /// Waits for the display's vertical refresh when presenting.
   bool vsync = true;
+  /// Samples per pixel for smooth polygon edges (1 turns multisampling off).
+  int samples = 4;
 };
 
 /// Owns one SDL window and its GL ES context; the context is current after Open.

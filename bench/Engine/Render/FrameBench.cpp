@@ -49,8 +49,10 @@ void BuildCrowd(Scene&) {
   }
 }
 
+// The argument is the number of samples per pixel (1: no multisampling; the game asks for 4).
 void RunFrames(benchmark::State& state, const std::string& scene) {
-  auto window = Window::Open({.width = 540, .height = 960, .offscreen = true, .vsync = false});
+  auto window = Window::Open(
+      {.width = 540, .height = 960, .offscreen = true, .vsync = false, .samples = static_cast<int>(state.range(0))});
   {
     Runtime runtime;
     Renderer& renderer = Renderer::Attach(runtime, *window);
@@ -66,15 +68,16 @@ void RunFrames(benchmark::State& state, const std::string& scene) {
     state.counters["meshes"] = renderer.LastFrame().meshes;
     state.counters["drawCalls"] = renderer.LastFrame().drawCalls;
     state.counters["uiQuads"] = renderer.LastFrame().uiQuads;
+    state.counters["culled"] = renderer.LastFrame().culled;
     runtime.BeginQuit();
   }
 }
 
 void BM_GalleryFrame(benchmark::State& state) { RunFrames(state, std::string(GalleryScene::Path)); }
-BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GalleryFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_CrowdFrame500Meshes200Elements(benchmark::State& state) { RunFrames(state, "Bench/Crowd"); }
-BENCHMARK(BM_CrowdFrame500Meshes200Elements)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CrowdFrame500Meshes200Elements)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 }  // namespace engine
