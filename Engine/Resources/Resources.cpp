@@ -39,13 +39,15 @@ std::shared_ptr<Prefab> ResourceRegistry::FindPrefab(const std::string& path) co
 std::shared_ptr<void> ResourceRegistry::LoadRaw(std::type_index type, const std::string& path) {
   std::string key = std::string(type.name()) + "|" + path;
   if (auto it = _cache.find(key); it != _cache.end()) return it->second;
-  auto loader = _loaders.find(type);
-  if (loader == _loaders.end()) return nullptr;
+  auto loaders = _loaders.find(type);
+  if (loaders == _loaders.end()) return nullptr;
   std::shared_ptr<void> asset;
-  try {
-    asset = loader->second(path);
-  } catch (const std::exception& e) {
-    Debug::LogError("Loading '" + path + "' failed: " + e.what());
+  for (auto loader = loaders->second.rbegin(); loader != loaders->second.rend() && !asset; ++loader) {
+    try {
+      asset = (*loader)(path);
+    } catch (const std::exception& e) {
+      Debug::LogError("Loading '" + path + "' failed: " + e.what());
+    }
   }
   if (asset) _cache[key] = asset;
   return asset;

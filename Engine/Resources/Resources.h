@@ -35,11 +35,13 @@ class ResourceRegistry : public RuntimeService {
 
   void RegisterPrefab(std::string path, PrefabBuilder builder);
   /// A loader for assets of type T: given a path without extension, returns the asset or nullptr.
+  /// A type may have several (files on disk, pictures made in code); the newest is asked first
+  /// and the next one only when it has nothing.
   template <class T>
   void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader) {
-    _loaders[typeid(T)] = [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
+    _loaders[typeid(T)].push_back([loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
       return loader(path);
-    };
+    });
   }
 
   std::shared_ptr<Prefab> FindPrefab(const std::string& path) const;
@@ -53,7 +55,7 @@ class ResourceRegistry : public RuntimeService {
 
  private:
   std::unordered_map<std::string, std::shared_ptr<Prefab>> _prefabs;
-  std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(const std::string&)>> _loaders;
+  std::unordered_map<std::type_index, std::vector<std::function<std::shared_ptr<void>(const std::string&)>>> _loaders;
   std::unordered_map<std::string, std::shared_ptr<void>> _cache;
   std::vector<std::filesystem::path> _folders;
 };

@@ -130,6 +130,13 @@ TEST(Resources, MissingPathsGiveNothingAndPathsCannotClimbOut) {
   EXPECT_EQ(Resources::Load<TextAsset>("/etc/passwd"), nullptr);
   EXPECT_EQ(Resources::Load<Prefab>("HUD/NPCHUD"), nullptr);
   Resources::Registry().RegisterPrefab("HUD/NPCHUD", [](Transform* parent) { return GameObject::Create("NPCHUD", parent); });
+  // Two loaders of one type: the newer is asked first, the older when the newer has nothing.
+  Resources::Registry().RegisterLoader<TextAsset>([](const std::string& path) -> std::shared_ptr<TextAsset> {
+    return path == "Made/InCode" ? std::make_shared<TextAsset>(TextAsset{"InCode", "made"}) : nullptr;
+  });
+  ASSERT_TRUE(Resources::Load<TextAsset>("Made/InCode"));
+  EXPECT_EQ(Resources::Load<TextAsset>("Made/InCode")->text, "made");
+  EXPECT_TRUE(Resources::Load<TextAsset>("MasterData/Quest"));
   auto prefab = Resources::Load<Prefab>("HUD/NPCHUD");
   ASSERT_TRUE(prefab);
   EXPECT_EQ(Instantiate(*prefab)->Name(), "NPCHUD");
