@@ -93,6 +93,9 @@ TEST_F(SaveDataManagerTest, MissingRecordsReadAsTheirDefaultsAndWriteNothing) {
   EXPECT_EQ(_saveDataManager.Load<int>("Anything"), 0);
   EXPECT_EQ(_saveDataManager.Load<std::string>("Anything"), "");
   EXPECT_FALSE(_saveDataManager.TryLoad<PlayerData>("PlayerData").has_value());
+  // These exist whenever save data does; without it they are an error, not a made-up time.
+  EXPECT_THROW(_saveDataManager.GetGameStartTime(), savestore::KeyNotFoundError);
+  EXPECT_THROW(_saveDataManager.GetSaveTime(), savestore::KeyNotFoundError);
   EXPECT_FALSE(std::filesystem::exists(SaveFile()));
   _saveDataManager.SaveMoney(1);
   EXPECT_TRUE(_saveDataManager.LoadPurchaseProduct().empty());
