@@ -137,18 +137,21 @@ const UiPainter::TextEntry& UiPainter::CachedText(std::string_view utf8, const T
   return entry;
 }
 
-ScreenRect UiPainter::Text(const ScreenRect& rect, std::string_view utf8, TextStyle style, const Color& color) {
-  if (utf8.empty() || color.a <= 0) return {rect.x, rect.y, 0, 0};
-  if (style.wrapWidth < 0) style.wrapWidth = static_cast<int>(std::floor(rect.width));
+ScreenRect UiPainter::Text(const ScreenRect& rect, std::string_view utf8, TextStyle style, const Color& color,
+                           float quadScale) {
+  if (utf8.empty() || color.a <= 0 || quadScale <= 0) return {rect.x, rect.y, 0, 0};
+  if (style.wrapWidth < 0) style.wrapWidth = static_cast<int>(std::floor(rect.width / quadScale + 1e-3f));
   const TextEntry& entry = CachedText(utf8, style);
   if (entry.texture == 0) return {rect.x, rect.y, 0, 0};
-  const float w = static_cast<float>(entry.width), h = static_cast<float>(entry.height);
+  const float w = static_cast<float>(entry.width) * quadScale, h = static_cast<float>(entry.height) * quadScale;
   const int horizontal = HorizontalOf(style.alignment), vertical = VerticalOf(style.alignment);
   // Whole pixels keep the glyphs as sharp as they were rasterised.
   float x = horizontal < 0 ? rect.x : horizontal == 0 ? rect.x + (rect.width - w) * 0.5f : rect.x + rect.width - w;
   float y = vertical > 0 ? rect.y + rect.height - h : vertical == 0 ? rect.y + (rect.height - h) * 0.5f : rect.y;
-  x = std::round(x);
-  y = std::round(y);
+  if (quadScale == 1) {
+    x = std::round(x);
+    y = std::round(y);
+  }
   const ScreenRect quad{x, y, w, h};
   // A huge radius-free shape keeps the rounded-box edge far outside the text.
   ShapeStyle shape{color, color, 0, 0.75f, 0};

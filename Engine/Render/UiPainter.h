@@ -44,9 +44,11 @@ class UiPainter {
   /// A picture stretched over `rect`, tinted; uv (0, 0) is the picture's top-left.
   void Picture(const ScreenRect& rect, const TexturePtr& texture, const Color& tint, float cornerRadius = 0,
                Vector4 uv = {0, 0, 1, 1});
-  /// Text laid into `rect` by `style.alignment` (wrapped to the rectangle when wrapWidth < 0).
-  /// Returns the rectangle the ink's lines occupy.
-  ScreenRect Text(const ScreenRect& rect, std::string_view utf8, TextStyle style, const Color& color);
+  /// Text laid into `rect` by `style.alignment` (wrapped to the rectangle when wrapWidth < 0),
+  /// its picture drawn `quadScale` times its rasterised size: animations that scale text
+  /// reuse one picture instead of rasterising every frame. Returns the rectangle of the lines.
+  ScreenRect Text(const ScreenRect& rect, std::string_view utf8, TextStyle style, const Color& color,
+                  float quadScale = 1);
   /// The pixel size `utf8` takes in `style` (cached with the drawn pictures).
   Vector2 MeasureText(std::string_view utf8, const TextStyle& style);
   /// Clips everything drawn until PopClip to `rect` (intersected with the current clip).

@@ -73,7 +73,7 @@ float Canvas::ScaleFactor() const {
 
 UiPlacement Canvas::RootPlacement() const {
   const Runtime& runtime = Runtime::Current();
-  return {{0, 0, static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())}, ScaleFactor()};
+  return {{0, 0, static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())}, ScaleFactor(), 1};
 }
 
 void Canvas::Awake() {

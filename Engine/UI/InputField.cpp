@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
@@ -83,22 +84,23 @@ void InputField::Draw(UiPainter& painter, const UiPlacement& placement, float al
   painter.Fill(r, ShapeStyle{DrawColor(border, alpha), DrawColor(border, alpha), radius, 0.75f, (_focused ? 5 : 3) * k});
   const float pad = 28 * k;
   const ScreenRect inner{r.x + pad, r.y, r.width - 2 * pad, r.height};
+  const float quadScale = placement.transformScale > 0 ? placement.transformScale : 1;
   TextStyle style;
-  style.pixelSize = std::max(4, static_cast<int>(std::lround(_fontSize * k)));
+  style.pixelSize = std::max(4, static_cast<int>(std::lround(_fontSize * k / quadScale)));
   style.alignment = TextAnchor::MiddleLeft;
   painter.PushClip(inner.Inflated(2));
   ScreenRect ink{inner.x, inner.y + inner.height * 0.5f, 0, 0};
   if (!_text.empty()) {
     // Text longer than the field keeps its end, where the caret is, in view.
-    if (painter.MeasureText(_text, style).x > inner.width) style.alignment = TextAnchor::MiddleRight;
-    ink = painter.Text(inner, _text, style, DrawColor(Color::Hex(0x1F2A44), alpha));
+    if (painter.MeasureText(_text, style).x * quadScale > inner.width) style.alignment = TextAnchor::MiddleRight;
+    ink = painter.Text(inner, _text, style, DrawColor(Color::Hex(0x1F2A44), alpha), quadScale);
   } else if (!_placeholder.empty() && !_focused) {
-    painter.Text(inner, _placeholder, style, DrawColor(Color::Hex(0x9AA3B5), alpha));
+    painter.Text(inner, _placeholder, style, DrawColor(Color::Hex(0x9AA3B5), alpha), quadScale);
   }
   painter.PopClip();
   // The caret blinks twice a second while the field has the keyboard.
   if (_focused && std::fmod(Time::ElapsedTime(), 1.0) < 0.6) {
-    const float caretHeight = static_cast<float>(style.pixelSize) * 1.1f;
+    const float caretHeight = static_cast<float>(style.pixelSize) * quadScale * 1.1f;
     const float x = _text.empty() ? inner.x : ink.x + ink.width + 2 * k;
     painter.Fill({x, r.y + (r.height - caretHeight) * 0.5f, std::max(2.0f, 4 * k), caretHeight},
                  DrawColor(Color::Hex(0xFF6F61), alpha), 1);

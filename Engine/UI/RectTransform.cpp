@@ -57,6 +57,7 @@ UiPlacement RectTransform::Placement() const {
   const Vector3 s = GetTransform().LocalScale();
   UiPlacement placement;
   placement.scale = k * s.x;
+  placement.transformScale = outer.transformScale * s.x;
   placement.rect = {px - w * _pivot.x * s.x, py - h * _pivot.y * s.y, w * s.x, h * s.y};
   return placement;
 }

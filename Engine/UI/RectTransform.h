@@ -15,6 +15,8 @@ struct UiPlacement {
   ScreenRect rect;
   /// Screen pixels per reference unit at this element (canvas scale times transform scales).
   float scale = 1;
+  /// The transform scales alone (1 unless something above is scaled, e.g. a pressed button).
+  float transformScale = 1;
 };
 
 /// The rectangle of an interface element.
