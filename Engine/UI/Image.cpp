@@ -42,7 +42,7 @@ void Image::Draw(UiPainter& painter, const UiPlacement& placement, float alpha) 
   }
   const Color top = DrawColor(alpha);
   if (_texture) {
-    painter.Picture(rect, _texture, top, _cornerRadius * k);
+    painter.Picture(rect, _texture, top, _cornerRadius * k, _uv);
     return;
   }
   const Color bottom = _gradient ? DrawColor(_bottom, alpha) : top;

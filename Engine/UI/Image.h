@@ -13,6 +13,8 @@ class Image : public Graphic {
 
   const TexturePtr& GetTexture() const { return _texture; }
   void SetTexture(TexturePtr texture) { _texture = std::move(texture); }
+  /// The part of the texture shown: (u0, v0, u1, v1) with (0, 0) its top-left (sprite sheets).
+  void SetUvRect(Vector4 uv) { _uv = uv; }
   /// Corner radius in reference units; half the height gives a pill, with a square a circle.
   float CornerRadius() const { return _cornerRadius; }
   void SetCornerRadius(float radius) { _cornerRadius = radius; }
@@ -35,6 +37,7 @@ class Image : public Graphic {
 
  private:
   TexturePtr _texture;
+  Vector4 _uv{0, 0, 1, 1};
   float _cornerRadius = 0;
   bool _shadow = false;
   float _shadowOffset = 10;

@@ -9,6 +9,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIDragAndFollowTarget.h"
 #include "Engine/UI/UiBuilder.h"
+#include "Engine/UI/WorldFollower.h"
 
 namespace engine {
 namespace {
@@ -52,6 +53,33 @@ TEST(UIDragAndFollowTarget, SitsOverItsTargetAndDragsItOntoTheGround) {
   EXPECT_NEAR(p.z, 2, 1e-2);
   runtime.Step();
   EXPECT_NEAR(glm::distance(marker->GetComponent<RectTransform>()->GetScreenRect().Center(), screenOf(p)), 0, 0.5f);
+}
+
+TEST(WorldFollower, TagStaysOverItsCharacterAndHidesBehindTheCamera) {
+  Runtime runtime;
+  GameObject* eye = GameObject::Create("Main Camera");
+  auto* camera = eye->AddComponent<Camera>();
+  eye->GetTransform().SetPosition({0, 3, -10});
+  eye->GetTransform().LookAt(Vector3{0, 1, 0});
+  GameObject* npc = GameObject::Create("Npc");
+  Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
+  Image* tag = UiBuilder::CreatePanel(canvas->GetTransform(), "NameTag", {0.5f, 0.5f}, {0, 0}, {200, 60});
+  auto* follower = tag->GetGameObject().AddComponent<WorldFollower>();
+  follower->target = &npc->GetTransform();
+  follower->worldOffset = {0, 2, 0};
+  for (const Vector3 position : {Vector3{0, 0, 0}, Vector3{3, 0, 4}, Vector3{-2, 0, 1}}) {
+    npc->GetTransform().SetPosition(position);
+    runtime.Step();
+    const Vector3 expected = camera->WorldToScreenPoint(position + Vector3{0, 2, 0});
+    const Vector2 at = tag->GetComponent<RectTransform>()->GetScreenRect().Center();
+    EXPECT_NEAR(at.x, expected.x, 0.5f);
+    EXPECT_NEAR(at.y, expected.y, 0.5f);
+    EXPECT_TRUE(tag->Enabled());
+  }
+  npc->GetTransform().SetPosition({0, 0, -20});
+  runtime.Step();
+  EXPECT_FALSE(follower->OnScreen());
+  EXPECT_FALSE(tag->Enabled());
 }
 
 }  // namespace
