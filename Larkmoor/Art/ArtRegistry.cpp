@@ -73,9 +73,10 @@ std::string TableText(engine::ResourceRegistry& registry, const std::string& pat
 void RegisterModel(engine::ResourceRegistry& registry, const ModelEntry& entry) {
   const CharacterLook look = *entry.character;
   const OutfitLook outfit = MakeOutfit(entry.style, look);
-  registry.RegisterPrefab(entry.path, [look, outfit, detail = entry.detail, leaf = entry.leaf](engine::Transform* parent) {
-    return BuildCharacterModel(look, outfit, detail, leaf, parent);
-  });
+  registry.RegisterPrefab(entry.path,
+                          [look, outfit, detail = entry.detail, leaf = entry.leaf](engine::Transform* parent) {
+                            return BuildCharacterModel(look, outfit, detail, leaf, parent);
+                          });
 }
 
 }  // namespace
@@ -88,15 +89,17 @@ std::vector<std::string> CharacterModelPaths(const std::string& characterTable, 
 
 void RegisterArt(engine::Runtime& runtime) {
   auto& registry = runtime.GetService<engine::ResourceRegistry>();
-  for (const auto& entry : ModelEntries(TableText(registry, "MasterData/Character"), TableText(registry, "MasterData/Clothes"))) {
+  for (const auto& entry :
+       ModelEntries(TableText(registry, "MasterData/Character"), TableText(registry, "MasterData/Clothes"))) {
     RegisterModel(registry, entry);
   }
   // The appearance loader's test models, whatever the tables hold.
   const CharacterLook* aoi = FindCharacterLook("Aoi");
   const CharacterLook* taichi = FindCharacterLook("Taichi");
-  RegisterModel(registry, {"Aoi/Models Mecanim/f02_blazer_000_l", "f02_blazer_000_l", aoi, OutfitStyle::Blazer, ModelDetail::Low});
-  RegisterModel(registry, {"Aoi/Models Mecanim/f02_schoolwear_000_h", "f02_schoolwear_000_h", aoi, OutfitStyle::Schoolwear,
-                           ModelDetail::High});
+  RegisterModel(registry, {"Aoi/Models Mecanim/f02_blazer_000_l", "f02_blazer_000_l", aoi, OutfitStyle::Blazer,
+                           ModelDetail::Low});
+  RegisterModel(registry, {"Aoi/Models Mecanim/f02_schoolwear_000_h", "f02_schoolwear_000_h", aoi,
+                           OutfitStyle::Schoolwear, ModelDetail::High});
   RegisterModel(registry, {"Taichi/Models Mecanim/m01_blazer_100_l", "m01_blazer_100_l", taichi, OutfitStyle::Blazer,
                            ModelDetail::Low});
 

@@ -104,9 +104,10 @@ OutfitLook MakeOutfit(OutfitStyle style, const CharacterLook& character) {
       o.skirt = false;
       break;
     case OutfitStyle::Casual:
-      o.top = character.boy ? Color::Hex(0x5BB5A2) : character.name == "Satomi" ? p::Butter
-              : character.name == "Honoka"                                   ? p::Pink
-                                                                             : p::Lilac;
+      o.top = character.boy                ? Color::Hex(0x5BB5A2)
+              : character.name == "Satomi" ? p::Butter
+              : character.name == "Honoka" ? p::Pink
+                                           : p::Lilac;
       o.topTrim = p::White;
       o.inner = p::White;
       o.bottom = Color::Hex(0x4A6FA5);

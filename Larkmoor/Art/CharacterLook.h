@@ -29,8 +29,8 @@ enum class OutfitStyle : std::int32_t {
 
 /// One student's body, face and hair.
 struct CharacterLook {
-  std::string name;            // "Aoi"
-  std::string folder;          // first part of the model path: "Aoi"
+  std::string name;    // "Aoi"
+  std::string folder;  // first part of the model path: "Aoi"
   bool boy = false;
   HairStyle hair = HairStyle::Long;
   engine::Color skin;
@@ -44,16 +44,16 @@ struct CharacterLook {
 /// The colours and cut of one outfit on one character.
 struct OutfitLook {
   OutfitStyle style = OutfitStyle::Blazer;
-  engine::Color top;           // jacket, shirt or robe
-  engine::Color topTrim;       // collar, cuffs, stripes
-  engine::Color inner;         // shirt under a jacket
-  engine::Color bottom;        // skirt, trousers, shorts
-  engine::Color accent;        // tie, ribbon, scarf, obi
-  engine::Color legs;          // socks or stockings (skin when bare)
+  engine::Color top;      // jacket, shirt or robe
+  engine::Color topTrim;  // collar, cuffs, stripes
+  engine::Color inner;    // shirt under a jacket
+  engine::Color bottom;   // skirt, trousers, shorts
+  engine::Color accent;   // tie, ribbon, scarf, obi
+  engine::Color legs;     // socks or stockings (skin when bare)
   engine::Color shoes;
   bool skirt = false;
   bool longSleeves = true;
-  bool longLegs = true;        // trousers down to the shoes
+  bool longLegs = true;  // trousers down to the shoes
 };
 
 /// The four students, in character-table order.

@@ -51,9 +51,9 @@ constexpr Vector3 HeadCenter{0, 1.30f, 0.01f};
 constexpr float HeadRadius = 0.27f;
 
 struct Detail {
-  int round;   // segments of spheres and limbs
+  int round;  // segments of spheres and limbs
   int rings;
-  int body;    // segments of the torso and skirt
+  int body;  // segments of the torso and skirt
 };
 
 Detail DetailOf(ModelDetail detail) {
@@ -68,7 +68,9 @@ Detail DetailOf(ModelDetail detail) {
   return {10, 7, 10};
 }
 
-Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Shade(const Color& c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 /// Draws one model's shapes into its batch, part by part.
 class ModelPainter {
@@ -94,7 +96,8 @@ class ModelPainter {
     _b.SetSlot(slot);
     _b.Cylinder(Place({x, (y0 + y1) * 0.5f, z}), r0, r1, y1 - y0, segments > 0 ? segments : _d.round, color);
   }
-  void Ball(std::uint8_t bone, int slot, const Vector3& at, float r, const Color& color, const Vector3& scale = {1, 1, 1}) {
+  void Ball(std::uint8_t bone, int slot, const Vector3& at, float r, const Color& color,
+            const Vector3& scale = {1, 1, 1}) {
     _b.SetBone(bone);
     _b.SetSlot(slot);
     _b.Sphere(Place(at, {0, 0, 0}, scale), r, _d.round, _d.rings, color);
@@ -137,13 +140,14 @@ class ModelPainter {
       Limb(lower, SlotFor(shin), x, 0, AnkleY, KneeY + 0.01f, shinR - 0.006f, shinR, Paint(shin));
       if (_o.skirt && _o.legs != _c.skin) {
         // The turned-down top of a knee sock.
-        Limb(lower, CharacterMaterialSlot::Clothes, x, 0, KneeY - 0.05f, KneeY - 0.01f, 0.054f, 0.054f, Shade(_o.legs, 1.15f));
+        Limb(lower, CharacterMaterialSlot::Clothes, x, 0, KneeY - 0.05f, KneeY - 0.01f, 0.054f, 0.054f,
+             Shade(_o.legs, 1.15f));
       }
       if (_o.style == OutfitStyle::Tracksuit) {
-        Block(upper, CharacterMaterialSlot::Clothes, {x + 0.066f * static_cast<float>(side), 0.45f, 0}, {0.012f, 0.26f, 0.03f},
-              _o.topTrim);
-        Block(lower, CharacterMaterialSlot::Clothes, {x + 0.058f * static_cast<float>(side), 0.2f, 0}, {0.012f, 0.24f, 0.03f},
-              _o.topTrim);
+        Block(upper, CharacterMaterialSlot::Clothes, {x + 0.066f * static_cast<float>(side), 0.45f, 0},
+              {0.012f, 0.26f, 0.03f}, _o.topTrim);
+        Block(lower, CharacterMaterialSlot::Clothes, {x + 0.058f * static_cast<float>(side), 0.2f, 0},
+              {0.012f, 0.24f, 0.03f}, _o.topTrim);
       }
       Feet(lower, x);
     }
@@ -175,7 +179,8 @@ class ModelPainter {
     if (_o.skirt) {
       _b.Cylinder(Place({0, 0.545f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.235f, 0.158f, 0.27f, _d.body + 4, _o.bottom);
       // A darker hem band gives the skirt its edge.
-      _b.Cylinder(Place({0, 0.42f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.238f, 0.236f, 0.02f, _d.body + 4, Shade(_o.bottom, 0.8f));
+      _b.Cylinder(Place({0, 0.42f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.238f, 0.236f, 0.02f, _d.body + 4,
+                  Shade(_o.bottom, 0.8f));
     }
     if (_o.style == OutfitStyle::Yukata) {
       _b.Cylinder(Place({0, 0.37f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.2f, 0.16f, 0.6f, _d.body, _o.top);
@@ -201,12 +206,16 @@ class ModelPainter {
       case OutfitStyle::Blazer: {
         const float zt = FrontZ(0.99f), zb = FrontZ(0.8f);
         _b.Triangle({-0.075f, 0.99f, zt}, {0, 0.79f, zb}, {0.075f, 0.99f, zt}, _o.inner);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.885f, FrontZ(0.885f) + 0.006f}, {0.032f, 0.13f, 0.012f}, _o.accent);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.965f, FrontZ(0.965f) + 0.008f}, {0.04f, 0.03f, 0.016f}, _o.accent);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.75f, FrontZ(0.75f) + 0.004f}, {0.018f, 0.018f, 0.01f}, _o.topTrim);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.69f, FrontZ(0.69f) + 0.004f}, {0.018f, 0.018f, 0.01f}, _o.topTrim);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {-0.085f, 0.73f, FrontZ(0.73f) + 0.003f}, {0.06f, 0.008f, 0.008f},
-              Shade(_o.top, 0.7f));
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.885f, FrontZ(0.885f) + 0.006f}, {0.032f, 0.13f, 0.012f},
+              _o.accent);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.965f, FrontZ(0.965f) + 0.008f}, {0.04f, 0.03f, 0.016f},
+              _o.accent);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.75f, FrontZ(0.75f) + 0.004f}, {0.018f, 0.018f, 0.01f},
+              _o.topTrim);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.69f, FrontZ(0.69f) + 0.004f}, {0.018f, 0.018f, 0.01f},
+              _o.topTrim);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {-0.085f, 0.73f, FrontZ(0.73f) + 0.003f},
+              {0.06f, 0.008f, 0.008f}, Shade(_o.top, 0.7f));
         break;
       }
       case OutfitStyle::Schoolwear:
@@ -214,18 +223,21 @@ class ModelPainter {
         Bow(0.955f, _o.accent);
         break;
       case OutfitStyle::Sailor: {
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.93f, -FrontZ(0.93f) - 0.004f}, {0.3f, 0.15f, 0.012f}, _o.topTrim);
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.93f, -FrontZ(0.93f) - 0.011f}, {0.26f, 0.012f, 0.004f}, palette::White);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.93f, -FrontZ(0.93f) - 0.004f}, {0.3f, 0.15f, 0.012f},
+              _o.topTrim);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.93f, -FrontZ(0.93f) - 0.011f}, {0.26f, 0.012f, 0.004f},
+              palette::White);
         for (int side = -1; side <= 1; side += 2) {
           const auto s = static_cast<float>(side);
-          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.058f * s, 0.915f, FrontZ(0.915f) + 0.004f}, {0.03f, 0.19f, 0.01f},
-                _o.topTrim, {0, 0, 30.0f * s});
+          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.058f * s, 0.915f, FrontZ(0.915f) + 0.004f},
+                {0.03f, 0.19f, 0.01f}, _o.topTrim, {0, 0, 30.0f * s});
         }
         Bow(0.85f, _o.accent);
         break;
       }
       case OutfitStyle::Tracksuit:
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.82f, FrontZ(0.82f) + 0.002f}, {0.012f, 0.34f, 0.01f}, _o.topTrim);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.82f, FrontZ(0.82f) + 0.002f}, {0.012f, 0.34f, 0.01f},
+              _o.topTrim);
         Limb(SpineBone, CharacterMaterialSlot::Clothes, 0, 0, 0.975f, 1.02f, 0.07f, 0.065f, _o.topTrim, 8);
         break;
       case OutfitStyle::Casual:
@@ -235,31 +247,34 @@ class ModelPainter {
       case OutfitStyle::Yukata:
         for (int side = -1; side <= 1; side += 2) {
           const auto s = static_cast<float>(side);
-          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.045f * s, 0.9f, FrontZ(0.9f) + 0.004f}, {0.028f, 0.22f, 0.01f},
-                _o.topTrim, {0, 0, 28.0f * s});
+          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.045f * s, 0.9f, FrontZ(0.9f) + 0.004f},
+                {0.028f, 0.22f, 0.01f}, _o.topTrim, {0, 0, 28.0f * s});
         }
         Limb(SpineBone, CharacterMaterialSlot::Clothes, 0, 0, 0.66f, 0.77f, 0.165f, 0.17f, _o.accent, _d.body);
         Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.72f, -0.13f}, {0.2f, 0.1f, 0.06f}, _o.accent);
         Dots(SpineBone, 0.66f, 0.98f, 0.12f);
         break;
       case OutfitStyle::Swimwear:
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.9f, FrontZ(0.9f) + 0.002f}, {0.11f, 0.05f, 0.008f}, palette::White);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.9f, FrontZ(0.9f) + 0.002f}, {0.11f, 0.05f, 0.008f},
+              palette::White);
         break;
       case OutfitStyle::Gakuran:
         Limb(SpineBone, CharacterMaterialSlot::Clothes, 0, 0, 0.97f, 1.035f, 0.066f, 0.064f, _o.top, 8);
         Limb(SpineBone, CharacterMaterialSlot::Clothes, 0, 0, 1.03f, 1.038f, 0.066f, 0.066f, palette::White, 8);
         for (int i = 0; i < 4; ++i) {
           const float y = 0.93f - 0.075f * static_cast<float>(i);
-          Block(SpineBone, CharacterMaterialSlot::Clothes, {0, y, FrontZ(y) + 0.006f}, {0.02f, 0.02f, 0.012f}, _o.topTrim);
+          Block(SpineBone, CharacterMaterialSlot::Clothes, {0, y, FrontZ(y) + 0.006f}, {0.02f, 0.02f, 0.012f},
+                _o.topTrim);
         }
         break;
       case OutfitStyle::Jinbei:
         for (int side = -1; side <= 1; side += 2) {
           const auto s = static_cast<float>(side);
-          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.04f * s, 0.88f, FrontZ(0.88f) + 0.003f}, {0.012f, 0.24f, 0.008f},
-                _o.topTrim, {0, 0, 22.0f * s});
+          Block(SpineBone, CharacterMaterialSlot::Clothes, {0.04f * s, 0.88f, FrontZ(0.88f) + 0.003f},
+                {0.012f, 0.24f, 0.008f}, _o.topTrim, {0, 0, 22.0f * s});
         }
-        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.72f, FrontZ(0.72f) + 0.003f}, {0.05f, 0.012f, 0.008f}, _o.topTrim);
+        Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.72f, FrontZ(0.72f) + 0.003f}, {0.05f, 0.012f, 0.008f},
+              _o.topTrim);
         break;
     }
   }
@@ -275,7 +290,8 @@ class ModelPainter {
     const float z = FrontZ(y) + 0.012f;
     for (int side = -1; side <= 1; side += 2) {
       const auto s = static_cast<float>(side);
-      Block(SpineBone, CharacterMaterialSlot::Clothes, {0.032f * s, y, z}, {0.05f, 0.036f, 0.016f}, color, {0, 0, 18.0f * s});
+      Block(SpineBone, CharacterMaterialSlot::Clothes, {0.032f * s, y, z}, {0.05f, 0.036f, 0.016f}, color,
+            {0, 0, 18.0f * s});
       Block(SpineBone, CharacterMaterialSlot::Clothes, {0.02f * s, y - 0.045f, z - 0.002f}, {0.022f, 0.06f, 0.01f},
             Shade(color, 0.9f), {0, 0, 14.0f * s});
     }
@@ -311,7 +327,8 @@ class ModelPainter {
         const float sleeveBottom = _o.longSleeves ? ElbowY - 0.01f : ElbowY + 0.07f;
         Limb(upper, SlotFor(sleeve), x, 0, sleeveBottom, ShoulderY, 0.055f, 0.058f, Paint(sleeve));
       }
-      if (!_o.longSleeves) Limb(upper, CharacterMaterialSlot::Skin, x, 0, ElbowY - 0.01f, ElbowY + 0.08f, 0.042f, 0.046f, White());
+      if (!_o.longSleeves)
+        Limb(upper, CharacterMaterialSlot::Skin, x, 0, ElbowY - 0.01f, ElbowY + 0.08f, 0.042f, 0.046f, White());
       if (_o.longSleeves) {
         Limb(fore, CharacterMaterialSlot::Clothes, x, 0, WristY + 0.015f, ElbowY + 0.005f, 0.048f, 0.053f, _o.top);
         const Color cuff = _o.style == OutfitStyle::Blazer ? _o.inner : _o.topTrim;
@@ -326,7 +343,8 @@ class ModelPainter {
       if (_o.style == OutfitStyle::Yukata) {
         // Wide hanging sleeves.
         Block(upper, CharacterMaterialSlot::Clothes, {x + 0.01f * s, 0.8f, -0.01f}, {0.12f, 0.26f, 0.16f}, _o.top);
-        Block(upper, CharacterMaterialSlot::Clothes, {x + 0.01f * s, 0.67f, -0.01f}, {0.122f, 0.014f, 0.162f}, _o.topTrim);
+        Block(upper, CharacterMaterialSlot::Clothes, {x + 0.01f * s, 0.67f, -0.01f}, {0.122f, 0.014f, 0.162f},
+              _o.topTrim);
       }
       Ball(hand, CharacterMaterialSlot::Skin, {x, WristY - 0.045f, 0.005f}, 0.05f, White(), {0.85f, 1.1f, 1.0f});
     }
@@ -367,13 +385,12 @@ class ModelPainter {
       _b.Sphere(Place(eye + Vector3{0, -0.018f, 0.006f}, {0, yaw, 0}, {0.62f, 0.55f, 0.3f}), 0.05f, 10, 5, _c.eyes);
       _b.Sphere(Place(eye + Vector3{0.014f * s, 0.02f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.016f, 6, 4, white);
       _b.Sphere(Place(eye + Vector3{-0.012f * s, -0.024f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.008f, 6, 4, white);
-      _b.Box(Place(eye + Vector3{0.004f * s, 0.058f, 0.004f}, {0, yaw, 0}), {0.1f, 0.014f, 0.02f},
-             palette::NavyDeep);
+      _b.Box(Place(eye + Vector3{0.004f * s, 0.058f, 0.004f}, {0, yaw, 0}), {0.1f, 0.014f, 0.02f}, palette::NavyDeep);
       // Brows sit under the fringe; blush on the cheeks.
       _b.Box(Place(OnHead(0.1f * s, 1.39f, 0.0f), {0, yaw, 0}), {0.055f, 0.008f, 0.012f}, Shade(_c.hairColor, 0.9f));
       const Vector3 cheek = OnHead(0.15f * s, 1.195f, 0.008f);
-      _b.Sphere(Place(cheek, {0, std::atan2(cheek.x, cheek.z - HeadCenter.z) * 57.2958f, 0}, {1.3f, 0.7f, 0.25f}), 0.032f, 8,
-                4, palette::Pink);
+      _b.Sphere(Place(cheek, {0, std::atan2(cheek.x, cheek.z - HeadCenter.z) * 57.2958f, 0}, {1.3f, 0.7f, 0.25f}),
+                0.032f, 8, 4, palette::Pink);
     }
     // A small open smile: a wide upper lip line over a rounded mouth.
     const Vector3 mouth = OnHead(0, 1.158f, 0.006f);
@@ -500,16 +517,17 @@ engine::GameObject* BuildCharacterModel(const CharacterLook& character, const Ou
   for (int side = -1; side <= 1; side += 2) {
     const auto s = static_cast<float>(side);
     const bool left = side < 0;
-    const Vector3 shoulder{ShoulderX * s, ShoulderY, 0}, elbow{ShoulderX * s, ElbowY, 0}, wrist{ShoulderX * s, WristY, 0};
-    auto* arm = place(engine::GameObject::Create(left ? CharacterRig::LeftArm : CharacterRig::RightArm,
-                                                 &spineObject->GetTransform()),
-                      shoulder, spine);
-    auto* fore = place(engine::GameObject::Create(left ? CharacterRig::LeftForeArm : CharacterRig::RightForeArm,
-                                                  &arm->GetTransform()),
-                       elbow, shoulder);
-    auto* hand = place(engine::GameObject::Create(left ? CharacterRig::LeftHand : CharacterRig::RightHand,
-                                                  &fore->GetTransform()),
-                       wrist, elbow);
+    const Vector3 shoulder{ShoulderX * s, ShoulderY, 0}, elbow{ShoulderX * s, ElbowY, 0},
+        wrist{ShoulderX * s, WristY, 0};
+    auto* arm = place(
+        engine::GameObject::Create(left ? CharacterRig::LeftArm : CharacterRig::RightArm, &spineObject->GetTransform()),
+        shoulder, spine);
+    auto* fore = place(
+        engine::GameObject::Create(left ? CharacterRig::LeftForeArm : CharacterRig::RightForeArm, &arm->GetTransform()),
+        elbow, shoulder);
+    auto* hand = place(
+        engine::GameObject::Create(left ? CharacterRig::LeftHand : CharacterRig::RightHand, &fore->GetTransform()),
+        wrist, elbow);
     bones.insert(bones.end(), {&arm->GetTransform(), &fore->GetTransform(), &hand->GetTransform()});
     if (left) leftHand = hand;
   }
@@ -517,9 +535,9 @@ engine::GameObject* BuildCharacterModel(const CharacterLook& character, const Ou
     const auto s = static_cast<float>(side);
     const bool left = side < 0;
     const Vector3 top{LegX * s, LegTopY, 0}, knee{LegX * s, KneeY, 0};
-    auto* leg = place(engine::GameObject::Create(left ? CharacterRig::LeftLeg : CharacterRig::RightLeg,
-                                                 &hipsObject->GetTransform()),
-                      top, hips);
+    auto* leg = place(
+        engine::GameObject::Create(left ? CharacterRig::LeftLeg : CharacterRig::RightLeg, &hipsObject->GetTransform()),
+        top, hips);
     auto* lower = place(engine::GameObject::Create(left ? CharacterRig::LeftLowerLeg : CharacterRig::RightLowerLeg,
                                                    &leg->GetTransform()),
                         knee, top);

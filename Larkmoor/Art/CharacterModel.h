@@ -31,7 +31,7 @@ struct CharacterRig {
   static constexpr const char* RightLeg = "RightLeg";
   static constexpr const char* RightLowerLeg = "RightLowerLeg";
   static constexpr const char* WeaponAnchor = "LeftHanditem_Null";
-  static constexpr std::array<const char*, 13> Bones = {Hips,         Spine,    Head,         LeftArm,  LeftForeArm,
+  static constexpr std::array<const char*, 13> Bones = {Hips,         Spine,    Head,         LeftArm,   LeftForeArm,
                                                         LeftHand,     RightArm, RightForeArm, RightHand, LeftLeg,
                                                         LeftLowerLeg, RightLeg, RightLowerLeg};
 };

@@ -43,9 +43,11 @@ class MeshBatch {
   /// A flat quad a-b-c-d, seen from the side cross(b - a, c - a) points to.
   void Quad(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c, const engine::Vector3& d,
             const engine::Color& color);
-  void Triangle(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c, const engine::Color& color);
+  void Triangle(const engine::Vector3& a, const engine::Vector3& b, const engine::Vector3& c,
+                const engine::Color& color);
   /// Any mesh, moved by `placement`.
-  void Piece(const engine::Mesh& piece, const engine::Matrix4x4& placement, const engine::Color& tint = engine::Color::White());
+  void Piece(const engine::Mesh& piece, const engine::Matrix4x4& placement,
+             const engine::Color& tint = engine::Color::White());
 
   /// One mesh with a sub-mesh per slot (an empty slot keeps its place with a degenerate
   /// triangle, so materials stay aligned) and, when `skinned`, a bone per vertex.

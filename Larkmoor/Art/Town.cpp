@@ -19,7 +19,9 @@ using engine::Color;
 using engine::Vector3;
 namespace p = palette;
 
-Color Shade(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color Shade(const Color& c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 // The town is about 100 x 100: the hedge runs round at +-Edge.
 constexpr float Edge = 49.0f;
@@ -92,7 +94,10 @@ void Slab(MeshBatch& b, float x0, float z0, float x1, float z1, float y, float h
 
 void Tree(TownBuilder& t, const Vector3& at, float size, bool blossom, int variant) {
   MeshBatch& b = t.nature;
-  const Color leaf = blossom ? Color::Hex(0xFFB7C9) : (variant % 3 == 0 ? p::Leaf : variant % 3 == 1 ? p::LeafDeep : p::LeafLight);
+  const Color leaf = blossom ? Color::Hex(0xFFB7C9)
+                             : (variant % 3 == 0   ? p::Leaf
+                                : variant % 3 == 1 ? p::LeafDeep
+                                                   : p::LeafLight);
   b.Cylinder(Place(at + Vector3{0, 0.9f * size, 0}), 0.24f * size, 0.17f * size, 1.8f * size, 6, p::Trunk);
   b.Sphere(Place(at + Vector3{0, 2.5f * size, 0}, {0, variant * 17.0f, 0}), 1.25f * size, 7, 5, leaf);
   b.Sphere(Place(at + Vector3{0.55f * size, 3.2f * size, 0.2f * size}, {0, variant * 31.0f, 0}), 0.85f * size, 6, 4,
@@ -219,15 +224,17 @@ void Ground(TownBuilder& t) {
   }
   for (float edge : {-1.0f, 1.0f}) {
     const float z0 = MainRoadZ + edge * MainRoadHalf, z1 = z0 + edge * PavementWidth;
-    for (auto [x0, x1] : {std::pair{-Edge, -SideRoadX - SideRoadHalf}, std::pair{-SideRoadX + SideRoadHalf, SideRoadX - SideRoadHalf},
-                          std::pair{SideRoadX + SideRoadHalf, Edge}}) {
+    for (auto [x0, x1] :
+         {std::pair{-Edge, -SideRoadX - SideRoadHalf}, std::pair{-SideRoadX + SideRoadHalf, SideRoadX - SideRoadHalf},
+          std::pair{SideRoadX + SideRoadHalf, Edge}}) {
       Slab(g, x0, std::min(z0, z1), x1, std::max(z0, z1), 0, PavementHeight, p::Pavement);
     }
   }
   // The schoolyard and the path from the gate to the entrance.
   Slab(g, -SchoolHalfWidth + 0.4f, SchoolSouth + 0.4f, SchoolHalfWidth - 0.4f, 17.5f, 0, 0.04f, p::Sand);
   Slab(g, -2.5f, SchoolSouth - 0.6f, 2.5f, 15.5f, 0, 0.06f, Color::Hex(0xDDAA8C));
-  for (float z = SchoolSouth; z < 15.0f; z += 1.5f) Slab(g, -2.5f, z, 2.5f, z + 0.08f, 0.06f, 0.005f, Color::Hex(0xD9A283));
+  for (float z = SchoolSouth; z < 15.0f; z += 1.5f)
+    Slab(g, -2.5f, z, 2.5f, z + 0.08f, 0.06f, 0.005f, Color::Hex(0xD9A283));
   // The running track's white lines round the yard.
   for (float r : {9.0f, 10.0f}) {
     for (int k = 0; k < 24; ++k) {
@@ -265,7 +272,8 @@ void School(TownBuilder& t) {
   Slab(b, -tx, tz0, tx, tz1, 0, towerTop, p::Cream);
   Slab(b, -tx - 0.25f, tz0 - 0.25f, tx + 0.25f, tz1 + 0.25f, towerTop, 0.5f, p::CoralDeep);
   Slab(b, -tx - 0.1f, tz0 - 0.1f, tx + 0.1f, tz1 + 0.1f, 10.0f, 0.35f, p::Coral);
-  b.Cylinder(Place({0, towerTop + 2.6f, (tz0 + tz1) * 0.5f}, {0, 45, 0}), (tx + 0.4f) * 1.4142f, 0.0f, 4.6f, 4, p::Coral);
+  b.Cylinder(Place({0, towerTop + 2.6f, (tz0 + tz1) * 0.5f}, {0, 45, 0}), (tx + 0.4f) * 1.4142f, 0.0f, 4.6f, 4,
+             p::Coral);
   b.Sphere(Place({0, towerTop + 5.1f, (tz0 + tz1) * 0.5f}), 0.3f, 8, 5, p::Butter);
   // The clock: a white face in a navy ring, twelve marks and the hands at ten past ten.
   const Vector3 clock{0, 12.6f, tz0 - 0.05f};
@@ -295,8 +303,8 @@ void School(TownBuilder& t) {
 
   // The gym to the east of the yard, with a rounded roof line.
   Slab(b, 12, 4, 20, 14, 0, 5.5f, Color::Hex(0xEBD9C0));
-  b.Cylinder(Place({16, 5.5f, 9}, {0, 0, 90}, {1, 1, 1.0f}) * Place({0, 0, 0}, {0, 0, 0}, {0.35f, 1, 1}), 5.2f, 5.2f, 8.6f, 12,
-             p::Teal);
+  b.Cylinder(Place({16, 5.5f, 9}, {0, 0, 90}, {1, 1, 1.0f}) * Place({0, 0, 0}, {0, 0, 0}, {0.35f, 1, 1}), 5.2f, 5.2f,
+             8.6f, 12, p::Teal);
   Slab(b, 11.9f, 6.5f, 12, 11.5f, 0, 3.0f, p::Navy);
   t.Solid("Gym", {16, 3.5f, 9}, {8, 7, 10});
 
@@ -371,11 +379,13 @@ void Streets(TownBuilder& t) {
   for (float x = -46.0f; x <= 46.0f; x += 7.0f) {
     if (std::abs(std::abs(x) - SideRoadX) < SideRoadHalf + 2.5f) continue;
     if (std::abs(x) > 5.5f) Tree(t, {x, PavementHeight, MainRoadZ + MainRoadHalf + 1.3f}, 0.85f, false, variant++);
-    if (std::abs(x) > 5.5f) Tree(t, {x + 3.5f, PavementHeight, MainRoadZ - MainRoadHalf - 1.3f}, 0.8f, false, variant++);
+    if (std::abs(x) > 5.5f)
+      Tree(t, {x + 3.5f, PavementHeight, MainRoadZ - MainRoadHalf - 1.3f}, 0.8f, false, variant++);
   }
   // Lamps keep clear of the gate, the crossing and the side streets' corners.
   for (float x : {-38.0f, -14.0f, 14.0f, 38.0f}) Lamp(t, {x, PavementHeight, MainRoadZ + MainRoadHalf + 0.5f});
-  for (float x : {-45.0f, -21.0f, -8.0f, 8.0f, 21.0f, 45.0f}) Lamp(t, {x, PavementHeight, MainRoadZ - MainRoadHalf - 0.5f});
+  for (float x : {-45.0f, -21.0f, -8.0f, 8.0f, 21.0f, 45.0f})
+    Lamp(t, {x, PavementHeight, MainRoadZ - MainRoadHalf - 0.5f});
   for (float side : {-1.0f, 1.0f}) {
     for (float z = -44.0f; z <= 44.0f; z += 8.0f) {
       if (std::abs(z - MainRoadZ) < MainRoadHalf + 2.5f) continue;
@@ -404,7 +414,8 @@ void Shops(TownBuilder& t) {
       {15.0f, 7.0f, 4.4f, Color::Hex(0xFFE9C7), p::Butter},
       {23.0f, 7.0f, 5.0f, Color::Hex(0xE3F1DC), Color::Hex(0x3FA36B)},
   };
-  for (const Row& s : shops) Shop(t, {s.x, 0, MainRoadZ - MainRoadHalf - PavementWidth - 3.6f}, s.width, s.height, s.wall, s.awning);
+  for (const Row& s : shops)
+    Shop(t, {s.x, 0, MainRoadZ - MainRoadHalf - PavementWidth - 3.6f}, s.width, s.height, s.wall, s.awning);
   // A plaza with a fountain behind the gap in the row.
   t.ground.Cylinder(Place({0.5f, 0.05f, -30}), 3.4f, 3.4f, 0.1f, 16, p::Pavement);
   t.buildings.Cylinder(Place({0.5f, 0.35f, -30}), 1.8f, 1.8f, 0.6f, 14, p::CreamShade);
@@ -437,7 +448,8 @@ void Flowers(TownBuilder& t) {
   // Along the school wall on the street side, and in front of the main building.
   int variant = 0;
   for (float side : {-1.0f, 1.0f}) {
-    for (float x = 7.5f; x < SchoolHalfWidth - 2; x += 6.0f) FlowerBed(t, {side * x, 0, SchoolSouth - 1.0f}, 4.0f, 0, variant++);
+    for (float x = 7.5f; x < SchoolHalfWidth - 2; x += 6.0f)
+      FlowerBed(t, {side * x, 0, SchoolSouth - 1.0f}, 4.0f, 0, variant++);
     FlowerBed(t, {side * 9.0f, 0, 17.0f}, 6.0f, 0, variant++);
   }
 }
@@ -452,13 +464,15 @@ void Houses(TownBuilder& t) {
     for (float z : {-41.0f, -29.0f, -2.0f, 10.0f, 22.0f, 34.0f}) {
       if (side > 0 && z > 12.0f) continue;  // the park
       // Doors face the side street.
-      House(t, {x, 0, z}, {7.0f, 4.2f + static_cast<float>(i % 3) * 0.5f, 6.5f}, side * -90.0f, walls[i % 5], roofs[i % 5], i);
+      House(t, {x, 0, z}, {7.0f, 4.2f + static_cast<float>(i % 3) * 0.5f, 6.5f}, side * -90.0f, walls[i % 5],
+            roofs[i % 5], i);
       ++i;
     }
   }
   // A row facing the plaza behind the shops.
   for (float x : {-20.0f, -4.0f, 12.0f}) {
-    House(t, {x, 0, -41.5f}, {7.0f, 4.4f + static_cast<float>(i % 2) * 0.6f, 6.0f}, 180, walls[i % 5], roofs[(i + 2) % 5], i);
+    House(t, {x, 0, -41.5f}, {7.0f, 4.4f + static_cast<float>(i % 2) * 0.6f, 6.0f}, 180, walls[i % 5],
+          roofs[(i + 2) % 5], i);
     ++i;
   }
   // Houses between the school wall and the side streets, behind the school.
@@ -498,7 +512,8 @@ void Hedge(TownBuilder& t) {
     // Rounded tops of the bushes, every two units.
     for (float u = -Edge; u <= Edge; u += 2.0f) {
       const Vector3 at = alongX ? Vector3{u, h, s * Edge} : Vector3{s * Edge, h, u};
-      n.Sphere(Place(at, {0, 0, 0}, {1, 0.6f, 1}), 0.8f, 6, 3, (static_cast<int>(u) / 2) % 2 == 0 ? p::Hedge : p::LeafDeep);
+      n.Sphere(Place(at, {0, 0, 0}, {1, 0.6f, 1}), 0.8f, 6, 3,
+               (static_cast<int>(u) / 2) % 2 == 0 ? p::Hedge : p::LeafDeep);
     }
     // Tall enough that no jump clears it.
     t.Solid("Hedge", {centre.x, 3.0f, centre.z}, {size.x, 6.0f, size.z});
@@ -539,7 +554,8 @@ engine::GameObject* BuildTown(engine::Transform* parent) {
   t.Finish();
 
   auto* ground = engine::GameObject::Create("Ground", &town->GetTransform());
-  auto* floor = ground->AddComponent<engine::BoxCollider>(Vector3{Edge * 2 + 6, 1.0f, Edge * 2 + 6}, Vector3{0, -0.5f, 0});
+  auto* floor =
+      ground->AddComponent<engine::BoxCollider>(Vector3{Edge * 2 + 6, 1.0f, Edge * 2 + 6}, Vector3{0, -0.5f, 0});
   floor->SetNavigationStatic(true);
 
   return town;

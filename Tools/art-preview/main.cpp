@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h", honoka + "f01_blazer_200_h"},
+         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
+              honoka + "f01_blazer_200_h"},
              0.9f, 0);
          AddCamera({0, 1.0f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h", honoka + "f01_blazer_200_h"},
+         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
+              honoka + "f01_blazer_200_h"},
              0.9f, 150);
          AddCamera({0, 1.1f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
@@ -141,7 +143,8 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h", honoka + "f01_blazer_200_h"},
+         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
+              honoka + "f01_blazer_200_h"},
              0.7f, 0);
          AddCamera({0, 1.3f, 2.0f}, {0, 1.2f, 0}, 40);
        }},
@@ -149,8 +152,9 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", aoi + "f02_schoolwear_000_h", aoi + "f02_sailor_000_h", aoi + "f02_tracksuit_000_h",
-              aoi + "f02_casual_000_h", aoi + "f02_yukata_000_h", aoi + "f02_swimwear_000_h"},
+         Row({aoi + "f02_blazer_000_h", aoi + "f02_schoolwear_000_h", aoi + "f02_sailor_000_h",
+              aoi + "f02_tracksuit_000_h", aoi + "f02_casual_000_h", aoi + "f02_yukata_000_h",
+              aoi + "f02_swimwear_000_h"},
              0.75f, 0);
          AddCamera({0, 0.95f, 4.6f}, {0, 0.75f, 0}, 36);
        }},
@@ -167,8 +171,9 @@ int main(int argc, char** argv) {
               honoka + "f01_casual_200_h", honoka + "f01_yukata_200_h"}};
          for (int r = 0; r < 3; ++r) {
            for (std::size_t i = 0; i < rows[r].size(); ++i) {
-             Model(rows[r][i], {-3.2f + 1.6f * static_cast<float>(i) + static_cast<float>(r) * 0.25f, 0,
-                                -1.8f * static_cast<float>(r)},
+             Model(rows[r][i],
+                   {-3.2f + 1.6f * static_cast<float>(i) + static_cast<float>(r) * 0.25f, 0,
+                    -1.8f * static_cast<float>(r)},
                    0);
            }
          }
@@ -189,7 +194,7 @@ int main(int argc, char** argv) {
          // Idle, the two walk extremes, a run stride, then the punch winding up, striking and
          // recovering.
          const std::vector<std::pair<const char*, float>> poses = {
-             {T::Idle, 0.5f}, {T::Walk, 0.225f}, {T::Walk, 0.675f}, {T::Run, 0.14f},
+             {T::Idle, 0.5f},   {T::Walk, 0.225f}, {T::Walk, 0.675f}, {T::Run, 0.14f},
              {T::Punch, 0.19f}, {T::Punch, 0.34f}, {T::Punch, 0.6f}};
          for (std::size_t i = 0; i < poses.size(); ++i) {
            auto* model = Model(aoi + "f02_blazer_000_h", {2.7f - 0.9f * static_cast<float>(i), 0, 0}, 60);
@@ -239,7 +244,8 @@ int main(int argc, char** argv) {
          const Vector3 forward = start->Forward();
          Model(aoi + "f02_blazer_000_h", p, start->EulerAngles().y);
          const Vector3 side = Vector3{forward.z, 0, -forward.x};
-         AddCamera(p - forward * 9.0f + side * 5.0f + Vector3{0, 5.0f, 0}, p + forward * 6.0f + Vector3{0, 2.0f, 0}, 50);
+         AddCamera(p - forward * 9.0f + side * 5.0f + Vector3{0, 5.0f, 0}, p + forward * 6.0f + Vector3{0, 2.0f, 0},
+                   50);
        }},
       {"town_overview.png", 1920, 1080,
        [&] {
@@ -252,8 +258,12 @@ int main(int argc, char** argv) {
   for (const Shot& shot : shots) {
     if (argc > 2 && shot.file.find(argv[2]) == std::string::npos) continue;
     // One runtime per picture: a runtime draws into one window for its whole life.
-    auto window = engine::Window::Open({.title = "art-preview", .width = shot.width, .height = shot.height,
-                                        .resizable = false, .offscreen = true, .vsync = false});
+    auto window = engine::Window::Open({.title = "art-preview",
+                                        .width = shot.width,
+                                        .height = shot.height,
+                                        .resizable = false,
+                                        .offscreen = true,
+                                        .vsync = false});
     engine::Runtime runtime;
     larkmoor::RegisterArt(runtime);
     auto& renderer = engine::Renderer::Attach(runtime, *window);

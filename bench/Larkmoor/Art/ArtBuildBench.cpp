@@ -22,7 +22,8 @@ void BM_BuildTown(benchmark::State& state) {
     benchmark::DoNotOptimize(town);
     state.PauseTiming();
     triangles = 0;
-    for (auto* filter : town->GetComponentsInChildren<engine::MeshFilter>()) triangles += filter->GetMesh()->Indices().size() / 3;
+    for (auto* filter : town->GetComponentsInChildren<engine::MeshFilter>())
+      triangles += filter->GetMesh()->Indices().size() / 3;
     renderers = town->GetComponentsInChildren<engine::MeshRenderer>().size();
     engine::Object::DestroyImmediate(town);
     state.ResumeTiming();

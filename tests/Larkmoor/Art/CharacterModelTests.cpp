@@ -41,10 +41,10 @@ TEST_F(ArtTest, EveryCharacterClothesAndDetailLevelIsADrawableModel) {
   const auto paths = ExpectedModelPaths();
   ASSERT_GE(paths.size(), 22u * 3u) << "the packaged tables could not be read";
   const std::vector<std::string_view> parts = {
-      engine::humanoid::Hips,        engine::humanoid::Spine,        engine::humanoid::Head,
-      engine::humanoid::LeftArm,     engine::humanoid::LeftForeArm,  engine::humanoid::RightArm,
+      engine::humanoid::Hips,         engine::humanoid::Spine,        engine::humanoid::Head,
+      engine::humanoid::LeftArm,      engine::humanoid::LeftForeArm,  engine::humanoid::RightArm,
       engine::humanoid::RightForeArm, engine::humanoid::LeftLeg,      engine::humanoid::LeftLowerLeg,
-      engine::humanoid::RightLeg,    engine::humanoid::RightLowerLeg};
+      engine::humanoid::RightLeg,     engine::humanoid::RightLowerLeg};
   for (const std::string& path : paths) {
     SCOPED_TRACE(path);
     engine::GameObject* model = Spawn(path);
@@ -125,7 +125,8 @@ TEST_F(ArtTest, OutfitsOfOneCharacterLookDifferent) {
       set.insert(static_cast<std::uint32_t>(v.color.r * 255) << 16 | static_cast<std::uint32_t>(v.color.g * 255) << 8 |
                  static_cast<std::uint32_t>(v.color.b * 255));
     }
-    return std::pair{set, model->GetComponentInChildren<engine::SkinnedMeshRenderer>()->SharedMesh()->Vertices().size()};
+    return std::pair{set,
+                     model->GetComponentInChildren<engine::SkinnedMeshRenderer>()->SharedMesh()->Vertices().size()};
   };
   std::vector<std::pair<std::multiset<std::uint32_t>, std::size_t>> seen;
   for (const auto& clothes : Rows("Clothes")) {

@@ -50,8 +50,8 @@ TEST_F(ArtTest, HairColoursDifferAndUnknownOnesGiveNothing) {
   EXPECT_GT(red->GetPixel(0, 100).r, green->GetPixel(0, 100).r);
   EXPECT_LT(red->GetPixel(0, 100).g, green->GetPixel(0, 100).g);
   // A hair id whose row is missing asks for the stem with "_h_" and nothing after it.
-  for (const char* path : {"Aoi/Textures/f02_face_00_h_", "Aoi/Textures/f02_face_00_h_plaid", "Aoi/Textures/f02_face_00",
-                           "Nobody/Textures/f02_face_00_h"}) {
+  for (const char* path : {"Aoi/Textures/f02_face_00_h_", "Aoi/Textures/f02_face_00_h_plaid",
+                           "Aoi/Textures/f02_face_00", "Nobody/Textures/f02_face_00_h"}) {
     EXPECT_EQ(engine::Resources::Load<engine::Texture>(path), nullptr) << path;
   }
 }

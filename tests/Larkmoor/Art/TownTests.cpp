@@ -24,7 +24,8 @@ bool Inside(const engine::BoxCollider& box, const engine::Vector3& point) {
 TEST_F(ArtTest, TownHasItsSpotsAndStartsThePlayerInTheOpen) {
   engine::GameObject* town = BuildTown(nullptr);
   engine::Transform& root = town->GetTransform();
-  for (const char* name : {"PlayerStart", "GateSpot_Reversi", "GateSpot_Gomoku", "GateSpot_MineSweeper", "GateSpot_Sudoku"}) {
+  for (const char* name :
+       {"PlayerStart", "GateSpot_Reversi", "GateSpot_Gomoku", "GateSpot_MineSweeper", "GateSpot_Sudoku"}) {
     EXPECT_NE(root.FindDeep(name), nullptr) << name;
   }
   int warps = 0, quests = 0;
@@ -73,8 +74,8 @@ TEST_F(ArtTest, TownIsWalledSolidAndCheapToDraw) {
   EXPECT_EQ(hedges, 4);
   // Walking straight down the streets in any direction ends at the hedge, within the 100 x 100 town.
   runtime->Step();
-  for (const engine::Vector3& direction : {engine::Vector3{1, 0, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{0, 0, 1},
-                                           engine::Vector3{0, 0, -1}}) {
+  for (const engine::Vector3& direction :
+       {engine::Vector3{1, 0, 0}, engine::Vector3{-1, 0, 0}, engine::Vector3{0, 0, 1}, engine::Vector3{0, 0, -1}}) {
     engine::RaycastHit hit;
     const engine::Vector3 from = direction.z != 0 ? engine::Vector3{-31, 1, -16} : engine::Vector3{0, 1, -16};
     ASSERT_TRUE(engine::Physics::Raycast(from, direction, hit, 200.0f));
