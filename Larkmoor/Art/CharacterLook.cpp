@@ -10,8 +10,10 @@ namespace {
 
 using engine::Color;
 
-constexpr Color SkinLight = Color::Hex(0xFFE3D1);
-constexpr Color SkinWarm = Color::Hex(0xF9D3B8);
+// The scenes' sun and ambient light lift a fully lit face well past its colour, so the
+// tones are set that much lower to land on a soft peach rather than burning out to white.
+constexpr Color SkinLight = Color::Hex(0xC89C88);
+constexpr Color SkinWarm = Color::Hex(0xC4927A);
 
 }  // namespace
 

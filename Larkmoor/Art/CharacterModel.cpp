@@ -351,11 +351,11 @@ class ModelPainter {
   }
 
   void Head() {
-    // The face is shaded smooth and mostly from the front, as anime faces are: flat facets
-    // under a high sun read as stubble on the chin.
+    // The face is shaded smooth and mostly from above, as anime faces are, so it stays lit
+    // whichever side the sun is on: flat facets under a high sun read as stubble on the chin.
     _b.SetNormalShaping([](const Vector3& p, const Vector3&) {
       const Vector3 round = glm::normalize(p - HeadCenter);
-      return round * 0.55f + Vector3{0, 0.35f, 0.75f} * 0.45f;
+      return round * 0.4f + Vector3{0, 0.85f, 0.5f} * 0.6f;
     });
     Ball(HeadBone, CharacterMaterialSlot::Skin, HeadCenter, HeadRadius, White());
     _b.SetNormalShaping(nullptr);
@@ -551,6 +551,11 @@ engine::GameObject* BuildCharacterModel(const CharacterLook& character, const Ou
   batch.SetUvMapping(CharacterMaterialSlot::Hair, [](const Vector3& p) {
     // Texture rows run from the crown (v = 0) down to the tips.
     return engine::Vector2{0.5f + p.x, std::clamp((1.66f - p.y) / 1.0f, 0.0f, 1.0f)};
+  });
+  // Bare arms and legs lean their shading towards the sky, so skin reads the same tone all over
+  // rather than turning brown on the sides away from the sun.
+  batch.SetSlotNormalShaping(CharacterMaterialSlot::Skin, [](const Vector3&, const Vector3& n) {
+    return n * 0.5f + Vector3{0, 0.85f, 0.5f} * 0.5f;
   });
   ModelPainter(batch, character, outfit, DetailOf(detail)).Paint();
 

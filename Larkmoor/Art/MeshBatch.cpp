@@ -29,6 +29,11 @@ void MeshBatch::SetUvMapping(int slot, UvMapping mapping) {
   _slots[static_cast<std::size_t>(slot)].uv = std::move(mapping);
 }
 
+void MeshBatch::SetSlotNormalShaping(int slot, NormalShaping shaping) {
+  if (slot < 0 || slot >= static_cast<int>(_slots.size())) throw std::out_of_range("slot");
+  _slots[static_cast<std::size_t>(slot)].normals = std::move(shaping);
+}
+
 void MeshBatch::Box(const engine::Matrix4x4& placement, const engine::Vector3& size, const engine::Color& color) {
   engine::Mesh piece;
   engine::PrimitiveMesh::AddBox(piece, {0, 0, 0}, size, color);
@@ -73,7 +78,9 @@ void MeshBatch::Piece(const engine::Mesh& piece, const engine::Matrix4x4& placem
     out.normal = glm::normalize(normals * v.normal);
     out.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
     if (slot.uv) out.uv = slot.uv(out.position);
-    if (_normals) out.normal = glm::normalize(_normals(out.position, out.normal));
+    if (const NormalShaping& shaping = _normals ? _normals : slot.normals) {
+      out.normal = glm::normalize(shaping(out.position, out.normal));
+    }
     slot.vertices.push_back(out);
     slot.bones.push_back(_bone);
   }

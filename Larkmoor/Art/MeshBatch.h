@@ -32,6 +32,8 @@ class MeshBatch {
   /// space in, new normal out); an empty function keeps the flat normals.
   using NormalShaping = std::function<engine::Vector3(const engine::Vector3&, const engine::Vector3&)>;
   void SetNormalShaping(NormalShaping shaping) { _normals = std::move(shaping); }
+  /// The same for every shape added to `slot` while no batch-wide shaping is set.
+  void SetSlotNormalShaping(int slot, NormalShaping shaping);
 
   /// A box of `size` centred on `placement`'s origin.
   void Box(const engine::Matrix4x4& placement, const engine::Vector3& size, const engine::Color& color);
@@ -60,6 +62,7 @@ class MeshBatch {
     std::vector<std::uint32_t> indices;
     std::vector<std::uint8_t> bones;
     UvMapping uv;
+    NormalShaping normals;
   };
   std::vector<Slot> _slots;
   NormalShaping _normals;

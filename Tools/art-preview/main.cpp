@@ -55,9 +55,8 @@ GameObject* AddCamera(const Vector3& at, const Vector3& lookAt, float fov) {
 // The models face +Z, towards the cameras of the sheets: the sun shines from behind the camera.
 void AddSun() {
   auto* sun = GameObject::Create("Sun");
-  auto* light = sun->AddComponent<engine::Light>();
-  light->SetIntensity(0.8f);
-  light->SetAmbientColor({0.46f, 0.47f, 0.54f, 1});
+  // The scenes' default light, turned as the title turns it towards its camera.
+  sun->AddComponent<engine::Light>();
   sun->GetTransform().SetEulerAngles({45, 200, 0});
 }
 
