@@ -80,7 +80,8 @@ int RunGame(const AppOptions& options) {
 
   if (!options.headless) {
     try {
-      window = engine::Window::Open({.title = "Larkmoor", .width = options.width, .height = options.height});
+      window = engine::Window::Open(
+          {.title = "Larkmoor", .width = options.width, .height = options.height, .samples = 4});
       engine::Renderer::Attach(runtime, *window);
     } catch (const std::exception& e) {
       std::cerr << "larkmoor: " << e.what() << " (try --headless)\n";

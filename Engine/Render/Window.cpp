@@ -100,3 +100,9 @@ std::string Window::GlVersion() const {
 
 }  // namespace engine
 
+// Mesa's software rasteriser keeps a multisample buffer for the life of the process; under
+// LeakSanitizer (the sanitizer build) that would fail every program that opens a multisampled
+// window. The sanitizer runtime looks this hook up by name; it changes nothing otherwise.
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+  return "leak:swrast_dri.so\n";
+}

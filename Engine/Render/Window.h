@@ -18,8 +18,9 @@ struct WindowOptions {
   bool offscreen = false;
   /// Waits for the display's vertical refresh when presenting.
   bool vsync = true;
-  /// Samples per pixel for smooth polygon edges (1 turns multisampling off).
-  int samples = 4;
+  /// Samples per pixel for smooth polygon edges; 1 (the default, which tests rely on for exact
+  /// pixels and speed) turns multisampling off. The game's window asks for 4.
+  int samples = 1;
 };
 
 /// Owns one SDL window and its GL ES context; the context is current after Open.
