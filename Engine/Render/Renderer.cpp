@@ -16,8 +16,6 @@
 #include "Engine/Render/Overlay.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Render/Texture.h"
-#include "Engine/Render/TextureLoader.h"
-#include "Engine/Resources/Resources.h"
 #include "Engine/Render/Window.h"
 
 namespace engine {
@@ -92,9 +90,7 @@ SceneContents Collect(const Runtime& runtime) {
 
 }  // namespace
 
-Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {
-  RegisterTextureLoader(runtime.GetService<ResourceRegistry>());
-}
+Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
 
 Renderer::~Renderer() {
   if (_window != nullptr) _window->MakeCurrent();
