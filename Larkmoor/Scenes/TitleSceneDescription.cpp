@@ -18,6 +18,7 @@
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Scenes/ScenePieces.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
+#include "Larkmoor/Title/SaveErrorPresenter.h"
 #include "Larkmoor/Title/StartButtonView.h"
 #include "Larkmoor/Title/TitleScene.h"
 #include "Larkmoor/Title/TitleSceneInstaller.h"
@@ -89,6 +90,15 @@ void BuildTitle(engine::Scene& scene) {
 
   LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Off to school");
 
+  auto* errorPanel = ui::Element(canvasTransform, "SaveErrorPanel", {0.5f, 0.5f}, {0, 60}, {960, 600});
+  ui::Panel(*errorPanel);
+  auto* errorTitle = ui::Element(errorPanel->GetTransform(), "Title", {0.5f, 1}, {0, -50}, {860, 110});
+  ui::Label(errorTitle->GetTransform(), "Text", "Save file problem", UiTheme::TitleSize * 0.75f, UiTheme::CoralDeep)
+      ->SetBold(true);
+  auto* errorBody = ui::Element(errorPanel->GetTransform(), "Message", {0.5f, 0}, {0, 40}, {860, 400});
+  auto* errorText = ui::Label(errorBody->GetTransform(), "Text", "", UiTheme::CaptionSize);
+  errorText->SetAlignment(engine::TextAnchor::UpperLeft);
+
   auto* root = engine::GameObject::Create("TitleScene");
   root->AddComponent<TitleScene>();
   auto* view = root->AddComponent<TitleSceneView>();
@@ -97,6 +107,10 @@ void BuildTitle(engine::Scene& scene) {
   presenter->_view = view;
   presenter->_loadingPresenter = loading;
   root->AddComponent<HeaderMenuPresenter>()->_headerMenuView = header;
+  auto* saveError = root->AddComponent<SaveErrorPresenter>();
+  saveError->_panel = errorPanel;
+  saveError->_message = errorText;
+  saveError->_startButton = start;
 
   inject::InstallScene(scene, {TitleSceneInstaller(character)});
 }

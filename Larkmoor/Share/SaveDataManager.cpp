@@ -110,6 +110,16 @@ void SaveDataManager::Delete() {
   Store().DeleteFile();
 }
 
+std::optional<std::string> SaveDataManager::OpenError() const {
+  try {
+    // Opening alone does not read the file; a first look-up does.
+    Store().KeyExists(RecordType_SaveDataVersion);
+    return std::nullopt;
+  } catch (const savestore::SaveFileError& e) {
+    return std::string(e.what());
+  }
+}
+
 savestore::SaveStore& SaveDataManager::Store() const {
   if (!_store) {
     _store = std::make_unique<savestore::SaveStore>(engine::PlatformSettings::Current().DataFolder() /

@@ -64,6 +64,9 @@ class SaveDataManager : public shared::PersistentSingleton<SaveDataManager> {
   void SaveWatchPointAddedVideoTimes(int times);
   int LoadWatchPointAddedVideoTimes() const;
 
+  /// Why the save file cannot be used (it is then left exactly as it is), or nothing when it can.
+  std::optional<std::string> OpenError() const;
+
   bool KeyExists(std::string_view key) const { return Store().KeyExists(key); }
   template <class T>
   void Save(std::string_view key, const T& value) {

@@ -71,6 +71,7 @@ void HeaderMenuPresenter::Update() {
 
 void HeaderMenuPresenter::RefreshMoney() {
   if (!_saveDataManager || !_headerMenuView || !_headerMenuView->moneyText) return;
+  if (_saveDataManager->OpenError()) return;  // the title says why
   _headerMenuView->moneyText->SetText(std::to_string(_saveDataManager->GetMoney()));
 }
 

@@ -4,6 +4,7 @@
 #include "Larkmoor/InGame/Appearance/CharacterLoader.h"
 #include "Larkmoor/Share/PlayerDataLoader.h"
 #include "Larkmoor/Share/SaveDataInitializer.h"
+#include "Larkmoor/Share/SaveDataManager.h"
 
 namespace larkmoor {
 
@@ -17,6 +18,9 @@ void TitleScene::Construct(SaveDataInitializer& saveDataInitializer, MasterDataL
 
 void TitleScene::Initialize() {
   if (!_saveDataInitializer) return;
+  // A save file that cannot be opened is left alone: no first-start records over it.
+  SaveDataManager* save = SaveDataManager::Instance();
+  if (!save || save->OpenError()) return;
   _saveDataInitializer->CreateInitialData();
   LoadData();
 }
