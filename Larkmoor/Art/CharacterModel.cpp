@@ -241,8 +241,10 @@ class ModelPainter {
         Limb(SpineBone, CharacterMaterialSlot::Clothes, 0, 0, 0.975f, 1.02f, 0.07f, 0.065f, _o.topTrim, 8);
         break;
       case OutfitStyle::Casual:
-        _b.Sphere(Place({0, 0.86f, FrontZ(0.86f)}, {0, 0, 0}, {1, 1, 0.15f}), 0.055f, 8, 5, _o.topTrim);
-        _b.Sphere(Place({0, 0.86f, FrontZ(0.86f) + 0.004f}, {0, 0, 0}, {1, 1, 0.15f}), 0.03f, 8, 5, palette::Coral);
+        // Two stripes round the chest of the tee.
+        _b.Cylinder(Place({0, 0.875f, 0}, {0, turn, 0}, {1, 1, 0.68f}), 0.168f, 0.169f, 0.035f, _d.body,
+                    palette::Coral);
+        _b.Cylinder(Place({0, 0.835f, 0}, {0, turn, 0}, {1, 1, 0.68f}), 0.166f, 0.167f, 0.018f, _d.body, _o.topTrim);
         break;
       case OutfitStyle::Yukata:
         for (int side = -1; side <= 1; side += 2) {
