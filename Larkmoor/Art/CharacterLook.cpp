@@ -108,7 +108,7 @@ OutfitLook MakeOutfit(OutfitStyle style, const CharacterLook& character) {
     case OutfitStyle::Casual:
       o.top = character.boy                ? Color::Hex(0x5BB5A2)
               : character.name == "Satomi" ? p::Butter
-              : character.name == "Honoka" ? p::Pink
+              : character.name == "Honoka" ? Color::Hex(0xF28CA6)
                                            : p::Lilac;
       o.topTrim = p::White;
       o.inner = p::White;
