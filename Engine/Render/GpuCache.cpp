@@ -102,10 +102,14 @@ const GpuMesh& GpuCache::Mesh(const MeshPtr& mesh) {
 }
 
 const GpuMesh& GpuCache::DynamicMesh(const void* key, const std::vector<MeshVertex>& vertices,
-                                     const engine::Mesh& topology) {
+                                     const MeshPtr& topology) {
   auto& entry = _dynamic[key];
   entry.used = true;
-  Upload(entry.gpu, vertices, topology, true);
+  // A new renderer at a dead one's address, or a renderer given another mesh, gets its indices
+  // uploaded again even if the two meshes' versions happen to match.
+  if (entry.topology.lock() != topology) entry.gpu.version = 0;
+  entry.topology = topology;
+  Upload(entry.gpu, vertices, *topology, true);
   return entry.gpu;
 }
 

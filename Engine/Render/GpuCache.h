@@ -33,7 +33,7 @@ class GpuCache {
   unsigned Texture(const TexturePtr& texture);
   const GpuMesh& Mesh(const MeshPtr& mesh);
   /// A mesh whose vertices change every frame (CPU skinning), kept under `key`.
-  const GpuMesh& DynamicMesh(const void* key, const std::vector<MeshVertex>& vertices, const engine::Mesh& topology);
+  const GpuMesh& DynamicMesh(const void* key, const std::vector<MeshVertex>& vertices, const MeshPtr& topology);
   unsigned White() const { return _white; }
   /// Deletes the GL copies of meshes and textures nobody holds any more, and the dynamic meshes
   /// not drawn since the last sweep.
@@ -60,6 +60,7 @@ class GpuCache {
   std::unordered_map<const engine::Mesh*, MeshEntry> _meshes;
   struct DynamicEntry {
     GpuMesh gpu;
+    std::weak_ptr<engine::Mesh> topology;
     bool used = false;
   };
   std::unordered_map<const void*, DynamicEntry> _dynamic;

@@ -192,7 +192,7 @@ void Renderer::DrawCameras() {
       const MeshPtr& mesh = renderer->SharedMesh();
       if (!renderer->Visible() || !mesh || mesh->Indices().empty()) continue;
       renderer->Skin(_skinScratch);
-      _meshes->Draw(_cache->DynamicMesh(renderer, _skinScratch, *mesh), Matrix4x4(1), renderer->Materials());
+      _meshes->Draw(_cache->DynamicMesh(renderer, _skinScratch, mesh), Matrix4x4(1), renderer->Materials());
       ++_stats.meshes;
     }
     for (BlobShadow* shadow : scene.shadows) {

@@ -64,11 +64,13 @@ ShaderProgram::~ShaderProgram() {
 
 void ShaderProgram::Use() const { glUseProgram(_program); }
 
-int ShaderProgram::Uniform(const char* name) {
-  auto found = _uniforms.find(name);
-  if (found != _uniforms.end()) return found->second;
-  int location = glGetUniformLocation(_program, name);
-  _uniforms.emplace(name, location);
+int ShaderProgram::Uniform(std::string_view name) {
+  for (const auto& [known, location] : _uniforms) {
+    if (known == name) return location;
+  }
+  std::string copy(name);
+  const int location = glGetUniformLocation(_program, copy.c_str());
+  _uniforms.emplace_back(std::move(copy), location);
   return location;
 }
 

@@ -2,7 +2,8 @@
 /// A linked GLSL ES 3.00 program with cached uniform locations.
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -18,13 +19,14 @@ class ShaderProgram {
   const std::string& Name() const { return _name; }
   unsigned Id() const { return _program; }
   void Use() const;
-  /// -1 when the program has no such active uniform.
-  int Uniform(const char* name);
+  /// -1 when the program has no such active uniform. A short linear search without allocation:
+  /// this runs several times for every draw.
+  int Uniform(std::string_view name);
 
  private:
   std::string _name;
   unsigned _program = 0;
-  std::unordered_map<std::string, int> _uniforms;
+  std::vector<std::pair<std::string, int>> _uniforms;
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/ScreenCapture.h"
+#include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -76,6 +77,24 @@ TEST_F(SceneRenderingTest, BoxIsDrawnWhereTheCameraProjectsIt) {
   const Ray ray = camera->ScreenPointToRay(Vector2{screen.x, screen.y});
   const Vector3 toCenter = center - ray.origin;
   EXPECT_NEAR(glm::length(glm::cross(ray.direction, toCenter)) / glm::length(toCenter), 0, 1e-3);
+}
+
+TEST_F(SceneRenderingTest, SkinnedMeshIsDrawnWhereItsBoneHasMovedIt) {
+  const Color red = Color::Hex(0xE03030);
+  GameObject* body = GameObject::Create("Body");
+  GameObject* bone = GameObject::Create("Bone", &body->GetTransform());
+  auto mesh = std::make_shared<Mesh>();
+  PrimitiveMesh::AddBox(*mesh, {0, 0, 0}, {1, 1, 1}, Color::White());
+  mesh->SetBoneIndices(std::vector<std::uint8_t>(mesh->Vertices().size(), 0));
+  auto* skin = body->AddComponent<SkinnedMeshRenderer>(mesh, std::vector<MaterialPtr>{Material::Create(red, "Unlit")});
+  skin->SetBones({&bone->GetTransform()});
+  bone->GetTransform().SetLocalPosition({-1.5f, 0, 0});
+  const Frame frame = Draw();
+  const Vector3 moved = camera->WorldToScreenPoint({-1.5f, 0, 0});
+  const Vector3 bind = camera->WorldToScreenPoint({0, 0, 0});
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(moved.x), static_cast<int>(moved.y)), red));
+  EXPECT_TRUE(Near(frame.At(static_cast<int>(bind.x) + 30, static_cast<int>(bind.y)), Sky));
+  EXPECT_EQ(renderer.LastFrame().meshes, 1);
 }
 
 TEST_F(SceneRenderingTest, MeshesNoCameraCanSeeAreSkipped) {
