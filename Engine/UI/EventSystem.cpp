@@ -107,6 +107,9 @@ void EventSystem::OnUserInterface() {
     auto found = _pointers.find(touch.fingerId);
     switch (touch.phase) {
       case TouchPhase::Began: {
+        // A finger that comes down again before its release was seen lets go of the old press
+        // first, so no button stays held.
+        if (found != _pointers.end()) Release(found->second, found->second.data.position);
         Pointer& pointer = _pointers[touch.fingerId];
         pointer = {};
         pointer.data.pointerId = touch.fingerId;
