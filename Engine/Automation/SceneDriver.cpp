@@ -145,6 +145,8 @@ void SceneDriver::ExpectScene(const std::string& path) const {
   if (active != path) throw AutomationError("expected scene '" + path + "' but '" + active + "' is loaded");
 }
 
-void SceneDriver::Quit() { _runtime.Quit(); }
+void SceneDriver::Quit() {
+  _runtime.Quit();
+}
 
 }  // namespace engine

@@ -165,8 +165,7 @@ void BuildWelcome(Transform& canvas) {
   Transform& c = card->GetTransform();
   Label(c, "Heading", "ようこそ、ラークムーアへ", UiTheme::TitleSize * 0.82f, {0.5f, 1}, {0, -40}, {900, 100},
         TextAnchor::MiddleCenter, UiTheme::Navy, true);
-  Label(c, "Body",
-        "Walk the town, meet classmates, play board games.\n町を歩いて、ボードゲームを楽しもう！",
+  Label(c, "Body", "Walk the town, meet classmates, play board games.\n町を歩いて、ボードゲームを楽しもう！",
         UiTheme::CaptionSize + 2, {0.5f, 1}, {0, -140}, {880, 120}, TextAnchor::UpperCenter, UiTheme::NavySoft);
   UiBuilder::CreateButton(c, "StartButton", "はじめる", {0.5f, 0}, {-230, 44}, {420, 130}, ButtonStyle::Primary)
       ->GetComponent<RectTransform>()
@@ -204,8 +203,8 @@ void BuildSettings(Transform& canvas) {
   sound->GetComponent<RectTransform>()->SetPivot({1, 0.5f});
   sound->SetIsOnWithoutNotify(true);
 
-  InputField* name = UiBuilder::CreateInputField(p, "NameField", "プレイヤー名 / Player name", {0.5f, 0}, {0, 40},
-                                                 {900, 116});
+  InputField* name =
+      UiBuilder::CreateInputField(p, "NameField", "プレイヤー名 / Player name", {0.5f, 0}, {0, 40}, {900, 116});
   name->GetComponent<RectTransform>()->SetPivot({0.5f, 0});
 }
 
@@ -260,7 +259,8 @@ void BuildControls(Transform& canvas, GalleryStudent& student) {
   VariableJoystick* stick = UiBuilder::CreateJoystick(canvas, "Joystick", {0, 0}, {60, 60}, 300);
   student.stick = stick;
   stick->GetComponent<RectTransform>()->SetPivot({0, 0});
-  Button* attack = UiBuilder::CreateButton(canvas, "AttackButton", "", {1, 0}, {-60, 80}, {220, 220}, ButtonStyle::Round);
+  Button* attack =
+      UiBuilder::CreateButton(canvas, "AttackButton", "", {1, 0}, {-60, 80}, {220, 220}, ButtonStyle::Round);
   attack->GetComponent<RectTransform>()->SetPivot({1, 0});
   Ref<GalleryStudent> hopper = &student;
   attack->OnClick().Add([hopper] {
@@ -268,7 +268,8 @@ void BuildControls(Transform& canvas, GalleryStudent& student) {
   });
   Label(attack->GetTransform(), "Icon", "Attack", UiTheme::CaptionSize, {0.5f, 0.5f}, {0, 0}, {220, 220},
         TextAnchor::MiddleCenter, Color::White(), true);
-  Button* talk = UiBuilder::CreateButton(canvas, "TalkButton", "Talk", {1, 0}, {-300, 60}, {140, 140}, ButtonStyle::Dark);
+  Button* talk =
+      UiBuilder::CreateButton(canvas, "TalkButton", "Talk", {1, 0}, {-300, 60}, {140, 140}, ButtonStyle::Dark);
   talk->GetComponent<RectTransform>()->SetPivot({1, 0});
   talk->GetComponent<Image>()->SetCornerRadius(70);
   talk->GetComponentInChildren<Text>()->SetFontSize(UiTheme::CaptionSize);
@@ -276,7 +277,9 @@ void BuildControls(Transform& canvas, GalleryStudent& student) {
 
 }  // namespace
 
-void GalleryScene::Register(SceneRegistry& registry) { registry.Register(std::string(Path), &GalleryScene::Build); }
+void GalleryScene::Register(SceneRegistry& registry) {
+  registry.Register(std::string(Path), &GalleryScene::Build);
+}
 
 void GalleryScene::Build(Scene&) {
   auto* student = BuildWorld()->AddComponent<GalleryStudent>();

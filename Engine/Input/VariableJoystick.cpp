@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void VariableJoystick::SetDeadZone(float deadZone) { _deadZone = std::clamp(deadZone, 0.0f, 1.0f); }
+void VariableJoystick::SetDeadZone(float deadZone) {
+  _deadZone = std::clamp(deadZone, 0.0f, 1.0f);
+}
 
 Vector2 VariableJoystick::Direction() const {
   if (_held) {

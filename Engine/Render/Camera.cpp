@@ -1,9 +1,8 @@
 #include "Engine/Render/Camera.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -22,7 +21,9 @@ Camera* Camera::Main() {
   return first;
 }
 
-void Camera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 1.0f, 179.0f); }
+void Camera::SetFieldOfView(float degrees) {
+  _fieldOfView = std::clamp(degrees, 1.0f, 179.0f);
+}
 
 void Camera::SetClipPlanes(float nearPlane, float farPlane) {
   if (nearPlane <= 0 || farPlane <= nearPlane) throw std::invalid_argument("clip planes need 0 < near < far");
@@ -40,7 +41,9 @@ int Camera::PixelHeight() const {
   return runtime != nullptr ? std::max(1, runtime->ScreenHeight()) : 1;
 }
 
-float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::Aspect() const {
+  return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
+}
 
 Matrix4x4 Camera::ViewMatrix() const {
   // Scale never distorts the view: only position and rotation count.

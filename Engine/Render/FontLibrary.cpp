@@ -80,6 +80,8 @@ int FontLibrary::MeasureWidth(std::string_view utf8, int pixelSize, bool bold) {
   return w;
 }
 
-int FontLibrary::LineHeight(int pixelSize, bool bold) { return TTF_FontLineSkip(Get(pixelSize, bold)); }
+int FontLibrary::LineHeight(int pixelSize, bool bold) {
+  return TTF_FontLineSkip(Get(pixelSize, bold));
+}
 
 }  // namespace engine

@@ -14,8 +14,8 @@ void Mesh::Grow(const Vector3& p) {
   _max = glm::max(_max, p);
 }
 
-void Mesh::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color,
-                       Vector2 uvA, Vector2 uvB, Vector2 uvC) {
+void Mesh::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Color& color, Vector2 uvA,
+                       Vector2 uvB, Vector2 uvC) {
   Vector3 n = glm::cross(b - a, c - a);
   const float length = glm::length(n);
   n = length > 1e-12f ? n / length : Vector3{0, 1, 0};
@@ -29,14 +29,12 @@ void Mesh::AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, con
   Touch();
 }
 
-void Mesh::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
-                   const Color& color) {
+void Mesh::AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& color) {
   AddTriangle(a, b, c, color, {0, 0}, {1, 0}, {1, 1});
   AddTriangle(a, c, d, color, {0, 0}, {1, 1}, {0, 1});
 }
 
-void Mesh::Append(const Mesh& other, const Matrix4x4& transform, const Color& tint,
-                  std::uint8_t bone) {
+void Mesh::Append(const Mesh& other, const Matrix4x4& transform, const Color& tint, std::uint8_t bone) {
   const auto base = static_cast<std::uint32_t>(_vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
   const bool skinned = !_boneIndices.empty() || bone != 0;

@@ -46,8 +46,7 @@ class Mesh {
   void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                const Color& color = Color::White());
   /// Appends `other` moved by `transform`, tinted by `tint`, as part of the current sub-mesh.
-  void Append(const Mesh& other, const Matrix4x4& transform, const Color& tint = Color::White(),
-              std::uint8_t bone = 0);
+  void Append(const Mesh& other, const Matrix4x4& transform, const Color& tint = Color::White(), std::uint8_t bone = 0);
   /// Closes the current sub-mesh; triangles added later go to a new one.
   void EndSubMesh();
   void SetBoneIndices(std::vector<std::uint8_t> bones);

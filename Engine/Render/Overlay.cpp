@@ -8,7 +8,9 @@ void OverlayRegistry::Add(IOverlay* overlay) {
   if (std::find(_overlays.begin(), _overlays.end(), overlay) == _overlays.end()) _overlays.push_back(overlay);
 }
 
-void OverlayRegistry::Remove(IOverlay* overlay) { std::erase(_overlays, overlay); }
+void OverlayRegistry::Remove(IOverlay* overlay) {
+  std::erase(_overlays, overlay);
+}
 
 std::vector<IOverlay*> OverlayRegistry::Sorted() const {
   std::vector<IOverlay*> sorted = _overlays;

@@ -70,8 +70,8 @@ void PrimitiveMesh::AddSphere(Mesh& mesh, const Vector3& center, float radius, i
   }
 }
 
-void PrimitiveMesh::AddCylinder(Mesh& mesh, const Vector3& center, float bottomRadius, float topRadius,
-                                float height, int segments, const Color& color) {
+void PrimitiveMesh::AddCylinder(Mesh& mesh, const Vector3& center, float bottomRadius, float topRadius, float height,
+                                int segments, const Color& color) {
   CheckSegments(segments, 3);
   const float pi = std::numbers::pi_v<float>;
   const Vector3 top = center + Vector3{0, height * 0.5f, 0};

@@ -21,10 +21,10 @@ class PrimitiveMesh {
 
   /// The same shapes added into an existing mesh (for models made of several parts).
   static void AddBox(Mesh& mesh, const Vector3& center, const Vector3& size, const Color& color);
-  static void AddSphere(Mesh& mesh, const Vector3& center, float radius, int segments, int rings,
-                        const Color& color, float stretchY = 0);
-  static void AddCylinder(Mesh& mesh, const Vector3& center, float bottomRadius, float topRadius,
-                          float height, int segments, const Color& color);
+  static void AddSphere(Mesh& mesh, const Vector3& center, float radius, int segments, int rings, const Color& color,
+                        float stretchY = 0);
+  static void AddCylinder(Mesh& mesh, const Vector3& center, float bottomRadius, float topRadius, float height,
+                          int segments, const Color& color);
 };
 
 }  // namespace engine

@@ -58,7 +58,8 @@ struct Frustum {
 bool Visible(const Frustum& frustum, const Mesh& mesh, const Matrix4x4& model) {
   const Vector3 localCenter = (mesh.BoundsMin() + mesh.BoundsMax()) * 0.5f;
   const float localRadius = glm::length(mesh.BoundsMax() - localCenter);
-  const float scale = std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
+  const float scale =
+      std::max({glm::length(Vector3(model[0])), glm::length(Vector3(model[1])), glm::length(Vector3(model[2]))});
   return frustum.SeesSphere(Vector3(model * Vector4(localCenter, 1)), localRadius * scale);
 }
 
@@ -126,8 +127,12 @@ Renderer* Renderer::Current() {
   return renderer != nullptr && renderer->_window != nullptr ? renderer : nullptr;
 }
 
-int Renderer::Width() const { return _window != nullptr ? _window->Width() : 0; }
-int Renderer::Height() const { return _window != nullptr ? _window->Height() : 0; }
+int Renderer::Width() const {
+  return _window != nullptr ? _window->Width() : 0;
+}
+int Renderer::Height() const {
+  return _window != nullptr ? _window->Height() : 0;
+}
 
 void Renderer::OnRender() {
   if (_window == nullptr) return;
@@ -218,7 +223,9 @@ void Renderer::DrawOverlays() {
   _stats.drawCalls += _stats.uiDrawCalls;
 }
 
-void Renderer::RequestCapture(std::string path) { _captures.push_back(std::move(path)); }
+void Renderer::RequestCapture(std::string path) {
+  _captures.push_back(std::move(path));
+}
 
 bool Renderer::RenderAndCapture(const std::string& path) {
   if (_window == nullptr) return false;

@@ -30,8 +30,7 @@ GLuint Compile(const std::string& name, GLenum kind, std::string_view source) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(std::string name, std::string_view vertexSource,
-                             std::string_view fragmentSource)
+ShaderProgram::ShaderProgram(std::string name, std::string_view vertexSource, std::string_view fragmentSource)
     : _name(std::move(name)) {
   GLuint vs = Compile(_name, GL_VERTEX_SHADER, vertexSource);
   GLuint fs = 0;
@@ -62,7 +61,9 @@ ShaderProgram::~ShaderProgram() {
   if (_program != 0) glDeleteProgram(_program);
 }
 
-void ShaderProgram::Use() const { glUseProgram(_program); }
+void ShaderProgram::Use() const {
+  glUseProgram(_program);
+}
 
 int ShaderProgram::Uniform(std::string_view name) {
   for (const auto& [known, location] : _uniforms) {

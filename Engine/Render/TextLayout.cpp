@@ -2,9 +2,13 @@
 
 namespace engine {
 
-int HorizontalOf(TextAnchor anchor) { return static_cast<int>(anchor) % 3 - 1; }
+int HorizontalOf(TextAnchor anchor) {
+  return static_cast<int>(anchor) % 3 - 1;
+}
 
-int VerticalOf(TextAnchor anchor) { return 1 - static_cast<int>(anchor) / 3; }
+int VerticalOf(TextAnchor anchor) {
+  return 1 - static_cast<int>(anchor) / 3;
+}
 
 int TextLayout::SequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -25,7 +29,8 @@ char32_t TextLayout::Decode(std::string_view utf8, size_t& pos) {
 }
 
 bool TextLayout::CannotStartLine(char32_t c) {
-  static constexpr char32_t Closing[] = U"ー、。，．・：；！？）」』】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞ,.!?)]:;%";
+  static constexpr char32_t Closing[] =
+      U"ー、。，．・：；！？）」』】〉》〕ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞ,.!?)]:;%";
   for (char32_t k : Closing) {
     if (k == c && k != 0) return true;
   }
@@ -100,8 +105,8 @@ std::vector<std::string> TextLayout::BreakLines(std::string_view utf8, int maxWi
   size_t start = 0;
   while (true) {
     const size_t newline = utf8.find('\n', start);
-    std::string_view paragraph = utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos
-                                                                                      : newline - start);
+    std::string_view paragraph =
+        utf8.substr(start, newline == std::string_view::npos ? std::string_view::npos : newline - start);
     if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
     if (maxWidth <= 0 || paragraph.empty()) {
       lines.emplace_back(paragraph);

@@ -9,9 +9,8 @@
 namespace engine {
 
 std::vector<std::string> TextRasterizer::Lines(std::string_view utf8, const TextStyle& style) {
-  return TextLayout::BreakLines(utf8, style.wrapWidth, [&](std::string_view s) {
-    return _fonts.MeasureWidth(s, style.pixelSize, style.bold);
-  });
+  return TextLayout::BreakLines(
+      utf8, style.wrapWidth, [&](std::string_view s) { return _fonts.MeasureWidth(s, style.pixelSize, style.bold); });
 }
 
 std::pair<int, int> TextRasterizer::Measure(std::string_view utf8, const TextStyle& style) {
@@ -61,7 +60,8 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
       for (int x = 0; x < argb->w; ++x) {
         const int tx = x0 + x;
         if (tx < 0 || tx >= image.width) continue;
-        auto& alpha = image.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + static_cast<size_t>(tx)) * 4 + 3];
+        auto& alpha =
+            image.rgba[(static_cast<size_t>(ty) * static_cast<size_t>(image.width) + static_cast<size_t>(tx)) * 4 + 3];
         alpha = std::max<std::uint8_t>(alpha, static_cast<std::uint8_t>(row[x] >> 24));
       }
     }

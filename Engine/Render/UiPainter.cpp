@@ -90,10 +90,11 @@ void UiPainter::Quad(const ScreenRect& shape, const ScreenRect& quad, const Shap
   const float vs[4] = {uv.w, uv.w, uv.y, uv.y};
   for (int i = 0; i < 4; ++i) {
     const float t = quad.height > 0 ? (ys[i] - shape.y) / std::max(shape.height, 1e-3f) : 0;
-    const Color c{style.bottom.r + (style.top.r - style.bottom.r) * t, style.bottom.g + (style.top.g - style.bottom.g) * t,
-                  style.bottom.b + (style.top.b - style.bottom.b) * t, style.bottom.a + (style.top.a - style.bottom.a) * t};
-    _vertices.push_back({xs[i], ys[i], xs[i] - cx, ys[i] - cy, hw, hh, style.cornerRadius, style.softness,
-                         style.border, us[i], vs[i], c.r, c.g, c.b, c.a});
+    const Color c{
+        style.bottom.r + (style.top.r - style.bottom.r) * t, style.bottom.g + (style.top.g - style.bottom.g) * t,
+        style.bottom.b + (style.top.b - style.bottom.b) * t, style.bottom.a + (style.top.a - style.bottom.a) * t};
+    _vertices.push_back({xs[i], ys[i], xs[i] - cx, ys[i] - cy, hw, hh, style.cornerRadius, style.softness, style.border,
+                         us[i], vs[i], c.r, c.g, c.b, c.a});
   }
   _indices.insert(_indices.end(), {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
                                    base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});

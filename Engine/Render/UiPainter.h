@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/ScreenRect.h"
 #include "Engine/Render/GpuCache.h"
+#include "Engine/Render/ScreenRect.h"
 #include "Engine/Render/ShaderLibrary.h"
 #include "Engine/Render/TextRasterizer.h"
 

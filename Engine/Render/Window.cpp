@@ -54,8 +54,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   }
   window->_context = SDL_GL_CreateContext(window->_window);
   if (window->_context == nullptr) {
-    throw std::runtime_error(std::string("OpenGL ES 3.0 context could not be created: ") +
-                             SDL_GetError());
+    throw std::runtime_error(std::string("OpenGL ES 3.0 context could not be created: ") + SDL_GetError());
   }
   SDL_GL_MakeCurrent(window->_window, window->_context);
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
@@ -82,11 +81,17 @@ int Window::Height() const {
   return h;
 }
 
-void Window::MakeCurrent() { SDL_GL_MakeCurrent(_window, _context); }
+void Window::MakeCurrent() {
+  SDL_GL_MakeCurrent(_window, _context);
+}
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+}
 
-void Window::SetSize(int width, int height) { SDL_SetWindowSize(_window, width, height); }
+void Window::SetSize(int width, int height) {
+  SDL_SetWindowSize(_window, width, height);
+}
 
 std::string Window::DriverName() const {
   const char* name = SDL_GetCurrentVideoDriver();

@@ -13,25 +13,42 @@ Key FromSdl(SDL_Keycode key) {
   if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Alpha0) + (key - SDLK_0));
   if (key >= SDLK_F1 && key <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::F1) + (key - SDLK_F1));
   switch (key) {
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_SPACE: return Key::Space;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_SPACE:
+      return Key::Space;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_KP_ENTER:
+      return Key::Return;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Escape;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    case SDLK_LSHIFT: return Key::LeftShift;
-    case SDLK_RSHIFT: return Key::RightShift;
-    case SDLK_LCTRL: return Key::LeftControl;
-    case SDLK_RCTRL: return Key::RightControl;
-    default: return Key::None;
+    case SDLK_AC_BACK:
+      return Key::Escape;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_LSHIFT:
+      return Key::LeftShift;
+    case SDLK_RSHIFT:
+      return Key::RightShift;
+    case SDLK_LCTRL:
+      return Key::LeftControl;
+    case SDLK_RCTRL:
+      return Key::RightControl;
+    default:
+      return Key::None;
   }
 }
 
@@ -52,15 +69,21 @@ bool WindowEvents::Pump(Window& window, InputState& input, Vector2* wheel) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     switch (event.type) {
-      case SDL_QUIT: open = false; break;
+      case SDL_QUIT:
+        open = false;
+        break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         break;
       case SDL_KEYDOWN:
         if (event.key.repeat == 0) input.FeedKey(FromSdl(event.key.keysym.sym), true);
         break;
-      case SDL_KEYUP: input.FeedKey(FromSdl(event.key.keysym.sym), false); break;
-      case SDL_TEXTINPUT: input.FeedText(event.text.text); break;
+      case SDL_KEYUP:
+        input.FeedKey(FromSdl(event.key.keysym.sym), false);
+        break;
+      case SDL_TEXTINPUT:
+        input.FeedText(event.text.text);
+        break;
       case SDL_MOUSEBUTTONDOWN:
         // A touch screen also reports its fingers as a mouse; those come through below.
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
@@ -73,7 +96,8 @@ bool WindowEvents::Pump(Window& window, InputState& input, Vector2* wheel) {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) input.FeedPointerMove(0, ToScreen(window, event.motion.x, event.motion.y));
+        if (event.motion.which != SDL_TOUCH_MOUSEID)
+          input.FeedPointerMove(0, ToScreen(window, event.motion.x, event.motion.y));
         break;
       case SDL_MOUSEWHEEL:
         if (wheel != nullptr) {
@@ -93,7 +117,8 @@ bool WindowEvents::Pump(Window& window, InputState& input, Vector2* wheel) {
         if (event.type == SDL_FINGERMOTION) input.FeedPointerMove(id, p);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return open;

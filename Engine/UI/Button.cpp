@@ -14,7 +14,9 @@ constexpr float PressSpeed = 14.0f;
 
 }  // namespace
 
-void Button::Awake() { ApplyTint(); }
+void Button::Awake() {
+  ApplyTint();
+}
 
 void Button::SetInteractable(bool interactable) {
   _interactable = interactable;
@@ -38,7 +40,9 @@ void Button::OnPointerDown(PointerEventData&) {
   _pressed = true;
 }
 
-void Button::OnPointerUp(PointerEventData&) { _pressed = false; }
+void Button::OnPointerUp(PointerEventData&) {
+  _pressed = false;
+}
 
 void Button::OnPointerClick(PointerEventData&) {
   if (!IsInteractable()) return;

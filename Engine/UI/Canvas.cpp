@@ -25,7 +25,8 @@ bool Clips(const GameObject& object) {
 void LayoutBelow(Transform& transform) {
   GameObject& object = transform.GetGameObject();
   if (!object.ActiveSelf()) return;
-  if (auto* layout = object.GetComponent<VerticalLayoutGroup>(); layout != nullptr && layout->Enabled()) layout->Apply();
+  if (auto* layout = object.GetComponent<VerticalLayoutGroup>(); layout != nullptr && layout->Enabled())
+    layout->Apply();
   for (Transform* child : transform.Children()) LayoutBelow(*child);
   // Scroll limits need the content's final height, so they come after the children's layout.
   if (auto* scroll = object.GetComponent<ScrollRect>(); scroll != nullptr && scroll->Enabled()) scroll->ClampContent();
@@ -39,7 +40,8 @@ struct WalkState {
 };
 
 template <class Visit, class Enter, class Leave>
-void Walk(Transform& transform, WalkState state, Visit&& visit, Enter&& enterClip, Leave&& leaveClip, bool root = true) {
+void Walk(Transform& transform, WalkState state, Visit&& visit, Enter&& enterClip, Leave&& leaveClip,
+          bool root = true) {
   GameObject& object = transform.GetGameObject();
   if (!object.ActiveSelf()) return;
   // A canvas inside another one draws itself, in its own order.
@@ -73,7 +75,8 @@ float Canvas::ScaleFactor() const {
 
 UiPlacement Canvas::RootPlacement() const {
   const Runtime& runtime = Runtime::Current();
-  return {{0, 0, static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())}, ScaleFactor(), 1};
+  return {
+      {0, 0, static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())}, ScaleFactor(), 1};
 }
 
 void Canvas::Awake() {
@@ -93,9 +96,13 @@ void Canvas::OnDisable() {
   _registered = false;
 }
 
-void Canvas::OnDestroy() { OnDisable(); }
+void Canvas::OnDestroy() {
+  OnDisable();
+}
 
-void Canvas::RefreshLayout() { LayoutBelow(GetTransform()); }
+void Canvas::RefreshLayout() {
+  LayoutBelow(GetTransform());
+}
 
 void Canvas::CollectElements(std::vector<CanvasElement>& out) {
   RefreshLayout();

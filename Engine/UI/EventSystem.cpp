@@ -47,7 +47,9 @@ void Send(GameObject* target, PointerEventData& data, Call&& call) {
   }
 }
 
-GameObject* Owner(GameObject* start, GameObject* fallback) { return start != nullptr ? start : fallback; }
+GameObject* Owner(GameObject* start, GameObject* fallback) {
+  return start != nullptr ? start : fallback;
+}
 
 }  // namespace
 
@@ -85,7 +87,9 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
   return Raycast(input.PointerPosition()) != nullptr;
 }
 
-void EventSystem::QueueScroll(Vector2 position, Vector2 delta) { _scrolls.emplace_back(position, delta); }
+void EventSystem::QueueScroll(Vector2 position, Vector2 delta) {
+  _scrolls.emplace_back(position, delta);
+}
 
 void EventSystem::DeliverScrolls() {
   std::vector<std::pair<Vector2, Vector2>> scrolls;
@@ -138,7 +142,8 @@ void EventSystem::OnUserInterface() {
   // A pointer whose touch vanished without an end (a scene change, a lost window) is released.
   for (auto it = _pointers.begin(); it != _pointers.end();) {
     const auto& touches = input.Touches();
-    const bool alive = std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
+    const bool alive =
+        std::any_of(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == it->first; });
     if (alive) {
       ++it;
       continue;

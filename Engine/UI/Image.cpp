@@ -18,7 +18,9 @@ void Image::SetGradientBottom(const Color& bottom) {
   _bottom = bottom;
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+  _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::MakePanel(Color color, float radius) {
   SetColor(color);

@@ -23,8 +23,9 @@ void JoystickGraphic::Draw(UiPainter& painter, const UiPlacement& placement, flo
   }
   const ScreenRect base{center.x - radius, center.y - radius, 2 * radius, 2 * radius};
   painter.Fill(base, DrawColor(alpha), radius);
-  painter.Fill(base, ShapeStyle{DrawColor(Color::Hex(0xFFFFFF, 0.7f), alpha), DrawColor(Color::Hex(0xFFFFFF, 0.7f), alpha),
-                                radius, 1.0f, std::max(2.0f, radius * 0.05f)});
+  painter.Fill(base,
+               ShapeStyle{DrawColor(Color::Hex(0xFFFFFF, 0.7f), alpha), DrawColor(Color::Hex(0xFFFFFF, 0.7f), alpha),
+                          radius, 1.0f, std::max(2.0f, radius * 0.05f)});
   const float knob = radius * 0.42f;
   const Vector2 k = center + stick->HandleOffset() * (radius - knob * 0.6f);
   const ScreenRect knobRect{k.x - knob, k.y - knob, 2 * knob, 2 * knob};

@@ -33,7 +33,9 @@ void RectTransform::StretchTop(float height, float offsetFromTop, float inset) {
   _anchoredPosition = {0, -offsetFromTop};
 }
 
-Canvas* RectTransform::GetCanvas() const { return GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+  return GetComponentInParent<Canvas>();
+}
 
 UiPlacement RectTransform::Placement() const {
   if (auto* canvas = GetComponent<Canvas>()) return canvas->RootPlacement();

@@ -56,7 +56,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
   _velocity = 0.6f * _velocity + 0.4f * step / dt;
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+  _dragging = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData& eventData) {
   // Turning the wheel away from the user shows what is above.

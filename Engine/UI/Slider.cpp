@@ -29,9 +29,13 @@ void Slider::SetValue(float value) {
   _onValueChanged.Raise(_value);
 }
 
-void Slider::SetValueWithoutNotify(float value) { _value = Clamp(value); }
+void Slider::SetValueWithoutNotify(float value) {
+  _value = Clamp(value);
+}
 
-float Slider::NormalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0; }
+float Slider::NormalizedValue() const {
+  return _max > _min ? (_value - _min) / (_max - _min) : 0;
+}
 
 void Slider::FromPointer(const PointerEventData& eventData) {
   if (!_interactable) return;
@@ -43,9 +47,13 @@ void Slider::FromPointer(const PointerEventData& eventData) {
   SetValue(_min + (_max - _min) * t);
 }
 
-void Slider::OnPointerDown(PointerEventData& eventData) { FromPointer(eventData); }
+void Slider::OnPointerDown(PointerEventData& eventData) {
+  FromPointer(eventData);
+}
 
-void Slider::OnDrag(PointerEventData& eventData) { FromPointer(eventData); }
+void Slider::OnDrag(PointerEventData& eventData) {
+  FromPointer(eventData);
+}
 
 void Slider::Draw(UiPainter& painter, const UiPlacement& placement, float alpha) {
   const ScreenRect& r = placement.rect;

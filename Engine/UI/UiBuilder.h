@@ -46,8 +46,10 @@ class UiBuilder {
   /// A button with a caption child named "Text".
   static Button* CreateButton(Transform& parent, const std::string& name, const std::string& caption, Vector2 anchor,
                               Vector2 position, Vector2 size, ButtonStyle style = ButtonStyle::Primary);
-  static Slider* CreateSlider(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
-  static Toggle* CreateToggle(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
+  static Slider* CreateSlider(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                              Vector2 size);
+  static Toggle* CreateToggle(Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                              Vector2 size);
   static InputField* CreateInputField(Transform& parent, const std::string& name, const std::string& placeholder,
                                       Vector2 anchor, Vector2 position, Vector2 size);
   /// A clipped vertical list; add rows under the returned ScrollRect's Content().

@@ -33,16 +33,18 @@ void BuildCrowd(Scene&) {
                             PrimitiveMesh::Cone(), PrimitiveMesh::Capsule(0.4f, 1.6f)};
   for (int i = 0; i < 500; ++i) {
     GameObject* object = GameObject::Create("Mesh" + std::to_string(i));
-    object->GetTransform().SetPosition({static_cast<float>(i % 25 - 12) * 1.6f, 0.5f, static_cast<float>(i / 25) * 1.6f});
+    object->GetTransform().SetPosition(
+        {static_cast<float>(i % 25 - 12) * 1.6f, 0.5f, static_cast<float>(i / 25) * 1.6f});
     object->AddComponent<MeshFilter>(shapes[i % 5]);
-    object->AddComponent<MeshRenderer>(Material::Create(Color::Hex(0x5CC3A0 + static_cast<unsigned>(i % 7) * 0x101010)));
+    object->AddComponent<MeshRenderer>(
+        Material::Create(Color::Hex(0x5CC3A0 + static_cast<unsigned>(i % 7) * 0x101010)));
   }
   Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
   // 200 elements: 50 rows of a panel, a label, a button and its caption.
   for (int i = 0; i < 50; ++i) {
     const float x = static_cast<float>(i % 5) * 210 - 420, y = static_cast<float>(i / 5) * 180 - 810;
-    Image* panel = UiBuilder::CreatePanel(canvas->GetTransform(), "Panel" + std::to_string(i), {0.5f, 0.5f}, {x, y},
-                                          {200, 170});
+    Image* panel =
+        UiBuilder::CreatePanel(canvas->GetTransform(), "Panel" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {200, 170});
     UiBuilder::CreateText(panel->GetTransform(), "Label", "No. " + std::to_string(i), 30, {0.5f, 1}, {0, -30},
                           {180, 50});
     UiBuilder::CreateButton(panel->GetTransform(), "Go", "Go", {0.5f, 0}, {0, 50}, {150, 70});
@@ -73,10 +75,14 @@ void RunFrames(benchmark::State& state, const std::string& scene) {
   }
 }
 
-void BM_GalleryFrame(benchmark::State& state) { RunFrames(state, std::string(GalleryScene::Path)); }
+void BM_GalleryFrame(benchmark::State& state) {
+  RunFrames(state, std::string(GalleryScene::Path));
+}
 BENCHMARK(BM_GalleryFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void BM_CrowdFrame500Meshes200Elements(benchmark::State& state) { RunFrames(state, "Bench/Crowd"); }
+void BM_CrowdFrame500Meshes200Elements(benchmark::State& state) {
+  RunFrames(state, "Bench/Crowd");
+}
 BENCHMARK(BM_CrowdFrame500Meshes200Elements)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

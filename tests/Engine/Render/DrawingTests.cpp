@@ -17,7 +17,9 @@ TEST_F(DrawingTest, OffscreenDriverGivesGlEs3Context) {
   EXPECT_EQ(window->Height(), Height);
 }
 
-TEST_F(DrawingTest, EveryBuiltInShaderCompiles) { EXPECT_NO_THROW(shaders->CompileAll()); }
+TEST_F(DrawingTest, EveryBuiltInShaderCompiles) {
+  EXPECT_NO_THROW(shaders->CompileAll());
+}
 
 TEST_F(DrawingTest, BrokenShaderReportsItsNameAndLog) {
   try {
@@ -38,9 +40,9 @@ TEST_F(DrawingTest, PanelCoversItsRectangleWithRoundedCorners) {
   painter->End();
   const Frame frame = Read();
   EXPECT_TRUE(Near(frame.At(125, 160), cream));
-  EXPECT_TRUE(Near(frame.At(52, 160), cream));   // left edge, middle height
-  EXPECT_TRUE(Near(frame.At(51, 101), sky));     // the rounded corner leaves the sky
-  EXPECT_TRUE(Near(frame.At(40, 160), sky));     // outside
+  EXPECT_TRUE(Near(frame.At(52, 160), cream));  // left edge, middle height
+  EXPECT_TRUE(Near(frame.At(51, 101), sky));    // the rounded corner leaves the sky
+  EXPECT_TRUE(Near(frame.At(40, 160), sky));    // outside
   EXPECT_TRUE(Near(frame.At(125, 225), sky));
 }
 
@@ -50,9 +52,9 @@ TEST_F(DrawingTest, TextPutsInkInsideItsRectangleOnly) {
   meshes->End();
   painter->Begin(Width, Height);
   const ScreenRect box{20, 300, 230, 100};
-  const ScreenRect ink = painter->Text(box, "Larkmoor 町へようこそ", {.pixelSize = 28, .wrapWidth = -1,
-                                                                   .alignment = TextAnchor::MiddleCenter},
-                                       Color::Hex(0x1F2A44));
+  const ScreenRect ink =
+      painter->Text(box, "Larkmoor 町へようこそ",
+                    {.pixelSize = 28, .wrapWidth = -1, .alignment = TextAnchor::MiddleCenter}, Color::Hex(0x1F2A44));
   painter->End();
   const Frame frame = Read();
   const int inside = frame.CountDiffering(20, 300, 250, 400, white);
@@ -68,7 +70,11 @@ TEST_F(DrawingTest, BoxAppearsWhereTheProjectionPutsIt) {
   const Vector3 eye{0, 2, -6};
   const Matrix4x4 view = glm::lookAtLH(eye, Vector3{0, 0, 0}, Vector3{0, 1, 0});
   const Matrix4x4 projection = glm::perspectiveLH_NO(glm::radians(60.0f), float(Width) / Height, 0.1f, 100.0f);
-  meshes->Begin({.view = view, .projection = projection, .cameraPosition = eye, .width = Width, .height = Height,
+  meshes->Begin({.view = view,
+                 .projection = projection,
+                 .cameraPosition = eye,
+                 .width = Width,
+                 .height = Height,
                  .clearColor = sky},
                 {});
   const Vector3 center{1.5f, 0, 0};

@@ -31,7 +31,8 @@ struct Frame {
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
         const Color c = At(x, y);
-        if (std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > tolerance) ++count;
+        if (std::abs(c.r - background.r) + std::abs(c.g - background.g) + std::abs(c.b - background.b) > tolerance)
+          ++count;
       }
     }
     return count;

@@ -5,8 +5,8 @@
 
 #include "Engine/Automation/SceneDriver.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Gallery/GalleryStudent.h"
 #include "Engine/Gallery/GalleryScene.h"
+#include "Engine/Gallery/GalleryStudent.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
@@ -68,7 +68,10 @@ TEST_F(SceneRenderingTest, BoxIsDrawnWhereTheCameraProjectsIt) {
   Box(center, red);
   const Frame frame = Draw();
   const Vector3 screen = camera->WorldToScreenPoint(center);
-  EXPECT_NEAR(screen.z, glm::length(Vector3{1.5f, -2, 6}) * glm::dot(glm::normalize(Vector3{0, -2, 6}), glm::normalize(Vector3{1.5f, -2, 6})), 1e-3);
+  EXPECT_NEAR(screen.z,
+              glm::length(Vector3{1.5f, -2, 6}) *
+                  glm::dot(glm::normalize(Vector3{0, -2, 6}), glm::normalize(Vector3{1.5f, -2, 6})),
+              1e-3);
   EXPECT_GT(screen.x, Width / 2);  // +X is on the right
   EXPECT_TRUE(Near(frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y)), red));
   const Vector3 opposite = camera->WorldToScreenPoint({-1.5f, 0, 0});
@@ -99,8 +102,8 @@ TEST_F(SceneRenderingTest, SkinnedMeshIsDrawnWhereItsBoneHasMovedIt) {
 
 TEST_F(SceneRenderingTest, MeshesNoCameraCanSeeAreSkipped) {
   Box({0, 0, 0}, Color::White());
-  Box({0, 0, -20}, Color::White());   // behind the camera
-  Box({200, 0, 10}, Color::White());  // far to the side
+  Box({0, 0, -20}, Color::White());                   // behind the camera
+  Box({200, 0, 10}, Color::White());                  // far to the side
   GameObject* big = Box({0, 0, -9}, Color::White());  // its centre is behind, its bulk reaches into view
   big->GetTransform().SetLocalScale({8, 8, 8});
   Draw();

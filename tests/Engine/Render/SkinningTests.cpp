@@ -33,7 +33,7 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirBoneFromTheBindPose) {
   skin->Skin(out);
   EXPECT_NEAR(glm::distance(out[0].position, Vector3{0, 2, 0}), 0, 1e-5);
   EXPECT_NEAR(glm::distance(out[3].position, Vector3{1, 2, 0}), 0, 1e-5);  // the joint stays
-  const Vector3 tip = out[5].position - out[3].position;  // was +X, now along +Y
+  const Vector3 tip = out[5].position - out[3].position;                   // was +X, now along +Y
   EXPECT_NEAR(tip.x, 0, 1e-5);
   EXPECT_NEAR(std::abs(tip.y), 0.1f, 1e-5);
 
@@ -45,8 +45,8 @@ TEST(SkinnedMeshRenderer, VerticesFollowTheirBoneFromTheBindPose) {
 
 TEST(PrimitiveMesh, ShapesAreClosedAndFaceOutward) {
   const std::vector<std::pair<const char*, MeshPtr>> shapes = {
-      {"box", PrimitiveMesh::Box()},          {"sphere", PrimitiveMesh::Sphere()},
-      {"capsule", PrimitiveMesh::Capsule()},  {"cylinder", PrimitiveMesh::Cylinder()},
+      {"box", PrimitiveMesh::Box()},         {"sphere", PrimitiveMesh::Sphere()},
+      {"capsule", PrimitiveMesh::Capsule()}, {"cylinder", PrimitiveMesh::Cylinder()},
       {"cone", PrimitiveMesh::Cone()},
   };
   for (const auto& [name, mesh] : shapes) {

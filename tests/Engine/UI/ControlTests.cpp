@@ -133,8 +133,8 @@ TEST_F(ControlTest, ToggleFlipsOnClickOnlyWhenInteractable) {
 }
 
 TEST_F(ControlTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturn) {
-  auto* field = UiBuilder::CreateInputField(canvas->GetTransform(), "Name", "Your name", {0.5f, 0.5f}, {0, 0},
-                                            {800, 120});
+  auto* field =
+      UiBuilder::CreateInputField(canvas->GetTransform(), "Name", "Your name", {0.5f, 0.5f}, {0, 0}, {800, 120});
   field->SetCharacterLimit(5);
   std::vector<std::string> ended;
   field->OnEndEdit().Add([&](const std::string& text) { ended.push_back(text); });

@@ -17,8 +17,8 @@ class SceneDriverTest : public ::testing::Test {
   void SetUp() override {
     runtime.Scenes().Register("Test/Menu", [this](Scene&) {
       Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
-      auto* start = UiBuilder::CreateButton(canvas->GetTransform(), "StartButton", "Start", {0.5f, 0.5f}, {0, 300},
-                                            {500, 150});
+      auto* start =
+          UiBuilder::CreateButton(canvas->GetTransform(), "StartButton", "Start", {0.5f, 0.5f}, {0, 300}, {500, 150});
       start->OnClick().Add([this] {
         ++starts;
         runtime.LoadScene("Test/Next");
