@@ -12,27 +12,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor::testing {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "larkmoor-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    _path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using testsupport::TempFolder;
 
 class SaveFixture : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include "Engine/UI/Button.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
@@ -23,16 +24,14 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 TEST(BrokenSave, TitleExplainsAndTouchesNothing) {
-  auto folder = std::filesystem::temp_directory_path() / ("larkmoor-broken-save-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  testsupport::TempFolder folder;
   auto file = folder / std::string(SaveDataManager::SaveFileName);
   std::string garbage;
   for (int i = 0; i < 5000; ++i) garbage += static_cast<char>((i * 7919 + 13) % 251);
   std::ofstream(file, std::ios::binary) << garbage;
   {
     engine::Runtime runtime;
-    runtime.GetService<engine::PlatformSettings>().dataFolder = folder;
+    runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
     RegisterLarkmoor(runtime);
     engine::SceneDriver driver(runtime);
     engine::LogCapture log;
@@ -46,21 +45,18 @@ TEST(BrokenSave, TitleExplainsAndTouchesNothing) {
     EXPECT_EQ(runtime.ActiveScene().Path(), TitleScenePath);
   }
   EXPECT_EQ(ReadAll(file), garbage);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(BrokenSave, AHealthySaveShowsNoPanel) {
-  auto folder = std::filesystem::temp_directory_path() / ("larkmoor-healthy-save-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  testsupport::TempFolder folder;
   engine::Runtime runtime;
-  runtime.GetService<engine::PlatformSettings>().dataFolder = folder;
+  runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
   RegisterLarkmoor(runtime);
   engine::SceneDriver driver(runtime);
   runtime.LoadScene(TitleScenePath);
   driver.StepFrames(3);
   EXPECT_FALSE(driver.Exists("Canvas/SaveErrorPanel"));
   EXPECT_TRUE(driver.Find("StartButton").GetComponent<engine::Button>()->Interactable());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

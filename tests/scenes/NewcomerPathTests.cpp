@@ -19,6 +19,7 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Larkmoor/Title/TitleScenePresenter.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
@@ -30,18 +31,14 @@ class CountingInterstitial : public IInterstitial {
 };
 
 struct NewcomerFixture : ::testing::Test {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("larkmoor-newcomer-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  testsupport::TempFolder folder;
   engine::Runtime runtime;
   engine::SceneDriver driver{runtime};
 
   void SetUp() override {
-    std::filesystem::remove_all(folder);
-    runtime.GetService<engine::PlatformSettings>().dataFolder = folder;
+    runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
     RegisterLarkmoor(runtime);
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 
   /// Steps until `path` is the active scene (at most ten seconds of frames).
   void StepUntilScene(const std::string& path) {

@@ -18,6 +18,7 @@
 #include "Larkmoor/InGame/Character/CharacterInitializer.h"
 #include "Larkmoor/InGame/Character/CharacterStateMachine.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
@@ -46,8 +47,7 @@ TEST(CharacterAppearancePaths, ModelAndHairPathsAreBuiltFromTheTables) {
 
 // A player body as the town builds it, dressed from the saved choice by the real tables and art.
 struct DressedBodyFixture : ::testing::Test {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("larkmoor-appearance-" + std::to_string(::getpid()));
+  testsupport::TempFolder folder;
   engine::Runtime runtime;
   CharacterMasterDataRepository characters;
   ClothesMasterDataRepository clothes;
@@ -60,8 +60,7 @@ struct DressedBodyFixture : ::testing::Test {
   CharacterAnimationPlayer* player = nullptr;
 
   void SetUp() override {
-    std::filesystem::remove_all(folder);
-    runtime.GetService<engine::PlatformSettings>().dataFolder = folder;
+    runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
     RegisterArt(runtime);
     characters.Load();
     clothes.Load();
@@ -76,7 +75,6 @@ struct DressedBodyFixture : ::testing::Test {
     changer->_characterAnimationPlayer = player;
     changer->_characterHairChanger = hairChanger;
   }
-  void TearDown() override { std::filesystem::remove_all(folder); }
 };
 
 TEST_F(DressedBodyFixture, LoadingTwiceLeavesOneModelAndTwoAnimationComponents) {

@@ -8,6 +8,7 @@
 
 #include "Packages/SudokuPuzzle/Grid.h"
 #include "Packages/SudokuPuzzle/PuzzleFile.h"
+#include "tests/Support/TempFolder.h"
 
 namespace sudokupuzzle::testing {
 
@@ -19,24 +20,6 @@ inline PuzzleEntry Classic() {
   return {*ParseGrid(ClassicGivens), *ParseGrid(ClassicSolution)};
 }
 
-/// A fresh folder per test, removed afterwards.
-class TempFolder {
- public:
-  TempFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    _path = std::filesystem::temp_directory_path() / ("sudokupuzzle-" + std::string(info->test_suite_name()) + "-" +
-                                                      info->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
-  }
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
+using testsupport::TempFolder;
 
 }  // namespace sudokupuzzle::testing
