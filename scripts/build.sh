@@ -8,13 +8,16 @@ bash "$root/scripts/setup.sh"
 
 build_dir="$root/build"
 sanitize=OFF
+benchmarks=ON
 if [ "${LARKMOOR_SANITIZE:-0}" = "1" ]; then
+  # The sanitizer build runs the tests; benchmarks are measured in the plain build only.
   build_dir="$root/build-asan"
   sanitize=ON
+  benchmarks=OFF
 fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DLARKMOOR_WERROR=ON -DLARKMOOR_SANITIZE=$sanitize
+        -DLARKMOOR_WERROR=ON -DLARKMOOR_SANITIZE=$sanitize -DLARKMOOR_BENCHMARKS=$benchmarks
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
