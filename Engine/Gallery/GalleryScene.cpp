@@ -55,7 +55,7 @@ GameObject* BuildWorld() {
   Prop("Ground", PrimitiveMesh::Plane(60, 60), Color::Hex(0x9BD37A), {0, 0, 0});
   Prop("Path", PrimitiveMesh::Box({2.2f, 0.04f, 30}), Color::Hex(0xF1DDB0), {0, 0.02f, 8});
   // A generated picture on a mesh: a coral and cream checker crate.
-  std::vector<std::uint8_t> pixels(8 * 8 * 4);
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(8 * 8 * 4));
   for (int y = 0; y < 8; ++y) {
     for (int x = 0; x < 8; ++x) {
       const Color c = (x + y) % 2 == 0 ? Color::Hex(0xFF8A70) : Color::Hex(0xFFF6E6);

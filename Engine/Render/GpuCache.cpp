@@ -61,6 +61,8 @@ void GpuCache::Upload(GpuMesh& gpu, const std::vector<MeshVertex>& vertices, con
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
+    // GL takes attribute offsets into the bound buffer as pointers.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
@@ -69,6 +71,7 @@ void GpuCache::Upload(GpuMesh& gpu, const std::vector<MeshVertex>& vertices, con
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+    // NOLINTEND(performance-no-int-to-ptr)
   }
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);

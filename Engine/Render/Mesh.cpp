@@ -75,12 +75,15 @@ void Mesh::SetBoneIndices(std::vector<std::uint8_t> bones) {
   Touch();
 }
 
-void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices) {
+void Mesh::SetData(const std::vector<MeshVertex>& vertices, std::vector<std::uint32_t> indices) {
   for (std::uint32_t i : indices) {
     if (i >= vertices.size()) throw std::out_of_range("mesh index past the vertex list");
   }
   Clear();
-  for (const auto& v : vertices) Grow(v.position), _vertices.push_back(v);
+  for (const auto& v : vertices) {
+    Grow(v.position);
+    _vertices.push_back(v);
+  }
   _indices = std::move(indices);
   Touch();
 }

@@ -51,7 +51,7 @@ class Mesh {
   void EndSubMesh();
   void SetBoneIndices(std::vector<std::uint8_t> bones);
   /// Replaces everything (used by generated meshes); the sub-mesh list may be empty for one.
-  void SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices);
+  void SetData(const std::vector<MeshVertex>& vertices, std::vector<std::uint32_t> indices);
   void Clear();
 
  private:

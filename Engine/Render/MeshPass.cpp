@@ -72,7 +72,9 @@ void MeshPass::Flush(const GpuMesh& mesh, const SubMesh& range, const Matrix4x4&
   }
   glBindVertexArray(mesh.vao);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(static_cast<size_t>(range.firstIndex) * sizeof(std::uint32_t)));
+                 // GL takes the offset into the bound index buffer as a pointer.
+                 reinterpret_cast<void*>(  // NOLINT(performance-no-int-to-ptr)
+                     static_cast<size_t>(range.firstIndex) * sizeof(std::uint32_t)));
   if (transparent) glDisable(GL_BLEND);
   ++_drawCalls;
 }

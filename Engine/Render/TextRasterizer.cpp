@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace engine {
 
@@ -18,7 +19,7 @@ std::pair<int, int> TextRasterizer::Measure(std::string_view utf8, const TextSty
   int width = 0;
   for (const auto& line : lines) width = std::max(width, _fonts.MeasureWidth(line, style.pixelSize, style.bold));
   TTF_Font* font = _fonts.Get(style.pixelSize, style.bold);
-  const int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+  const int skip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
   const int height = lines.empty() ? 0 : skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
   return {width, height};
 }
@@ -27,7 +28,7 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
   TextImage image;
   const auto lines = Lines(utf8, style);
   TTF_Font* font = _fonts.Get(style.pixelSize, style.bold);
-  const int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+  const int skip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
   std::vector<int> widths;
   for (const auto& line : lines) {
     widths.push_back(_fonts.MeasureWidth(line, style.pixelSize, style.bold));
@@ -56,7 +57,8 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
     for (int y = 0; y < argb->h; ++y) {
       const int ty = y0 + y;
       if (ty < 0 || ty >= image.height) continue;
-      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * argb->pitch);
       for (int x = 0; x < argb->w; ++x) {
         const int tx = x0 + x;
         if (tx < 0 || tx >= image.width) continue;

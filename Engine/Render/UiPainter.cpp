@@ -27,7 +27,9 @@ UiPainter::UiPainter(ShaderLibrary& shaders, GpuCache& cache, TextRasterizer& te
   const auto stride = static_cast<GLsizei>(sizeof(Vertex));
   auto attribute = [&](GLuint index, GLint size, size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    // GL takes attribute offsets into the bound buffer as pointers.
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
   };
   attribute(0, 2, offsetof(Vertex, x));
   attribute(1, 2, offsetof(Vertex, localX));

@@ -108,6 +108,7 @@ std::string Window::GlVersion() const {
 // Mesa's software rasteriser keeps a multisample buffer for the life of the process; under
 // LeakSanitizer (the sanitizer build) that would fail every program that opens a multisampled
 // window. The sanitizer runtime looks this hook up by name; it changes nothing otherwise.
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): the sanitizer's name
 extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
   return "leak:swrast_dri.so\n";
 }

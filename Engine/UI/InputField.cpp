@@ -85,8 +85,8 @@ void InputField::Draw(UiPainter& painter, const UiPlacement& placement, float al
   const float radius = std::min(r.height * 0.5f, 28 * k);
   painter.Fill(r, DrawColor(alpha), radius);
   const Color border = _focused ? Color::Hex(0xFF6F61) : Color::Hex(0xD9CBB0);
-  painter.Fill(r,
-               ShapeStyle{DrawColor(border, alpha), DrawColor(border, alpha), radius, 0.75f, (_focused ? 5 : 3) * k});
+  painter.Fill(
+      r, ShapeStyle{DrawColor(border, alpha), DrawColor(border, alpha), radius, 0.75f, (_focused ? 5.0f : 3.0f) * k});
   const float pad = 28 * k;
   const ScreenRect inner{r.x + pad, r.y, r.width - 2 * pad, r.height};
   const float quadScale = placement.transformScale > 0 ? placement.transformScale : 1;
