@@ -33,8 +33,8 @@ void BuildCrowd(Scene&) {
                             PrimitiveMesh::Cone(), PrimitiveMesh::Capsule(0.4f, 1.6f)};
   for (int i = 0; i < 500; ++i) {
     GameObject* object = GameObject::Create("Mesh" + std::to_string(i));
-    object->GetTransform().SetPosition(
-        {static_cast<float>(i % 25 - 12) * 1.6f, 0.5f, static_cast<float>(i / 25) * 1.6f});
+    const int column = i % 25, row = i / 25;  // a 25 x 20 grid
+    object->GetTransform().SetPosition({static_cast<float>(column - 12) * 1.6f, 0.5f, static_cast<float>(row) * 1.6f});
     object->AddComponent<MeshFilter>(shapes[i % 5]);
     object->AddComponent<MeshRenderer>(
         Material::Create(Color::Hex(0x5CC3A0 + static_cast<unsigned>(i % 7) * 0x101010)));
@@ -42,7 +42,8 @@ void BuildCrowd(Scene&) {
   Canvas* canvas = UiBuilder::CreateCanvas("Canvas");
   // 200 elements: 50 rows of a panel, a label, a button and its caption.
   for (int i = 0; i < 50; ++i) {
-    const float x = static_cast<float>(i % 5) * 210 - 420, y = static_cast<float>(i / 5) * 180 - 810;
+    const int column = i % 5, row = i / 5;  // a 5 x 10 grid
+    const float x = static_cast<float>(column) * 210 - 420, y = static_cast<float>(row) * 180 - 810;
     Image* panel =
         UiBuilder::CreatePanel(canvas->GetTransform(), "Panel" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {200, 170});
     UiBuilder::CreateText(panel->GetTransform(), "Label", "No. " + std::to_string(i), 30, {0.5f, 1}, {0, -30},
