@@ -25,12 +25,7 @@ void Button::SetInteractable(bool interactable) {
 }
 
 bool Button::IsInteractable() const {
-  if (!_interactable || !IsActiveAndEnabled()) return false;
-  for (const Transform* t = &GetTransform(); t != nullptr; t = t->Parent()) {
-    auto* group = t->GetGameObject().GetComponent<CanvasGroup>();
-    if (group != nullptr && group->Enabled() && !group->Interactable()) return false;
-  }
-  return true;
+  return _interactable && IsActiveAndEnabled() && GroupsAllowInteraction(*this);
 }
 
 void Button::OnPointerDown(PointerEventData&) {

@@ -1,6 +1,16 @@
 #include "Engine/UI/Graphic.h"
 
+#include "Engine/Core/GameObject.h"
+
 namespace engine {
+
+bool GroupsAllowInteraction(const Component& component) {
+  for (const Transform* t = &component.GetTransform(); t != nullptr; t = t->Parent()) {
+    auto* group = t->GetGameObject().GetComponent<CanvasGroup>();
+    if (group != nullptr && group->Enabled() && !group->Interactable()) return false;
+  }
+  return true;
+}
 
 Color Graphic::DrawColor(float alpha) const {
   return DrawColor(_color, alpha);

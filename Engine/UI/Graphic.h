@@ -35,6 +35,9 @@ class Graphic : public Component {
   bool _raycastTarget = true;
 };
 
+/// Whether every enabled CanvasGroup from `component`'s object up allows interaction.
+bool GroupsAllowInteraction(const Component& component);
+
 /// Fades and blocks a whole subtree at once (panels that fade in, screens behind a dialog).
 class CanvasGroup : public Component {
  public:

@@ -36,7 +36,7 @@ void InputField::SetText(std::string text) {
 }
 
 void InputField::ActivateInputField() {
-  if (!_interactable) return;
+  if (!_interactable || !GroupsAllowInteraction(*this)) return;
   _focused = true;
   if (auto* events = EventSystem::Current()) events->SetSelected(&GetGameObject());
   // Lets an on-screen keyboard or an input method know text is wanted (harmless on a desktop).

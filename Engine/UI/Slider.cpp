@@ -38,7 +38,7 @@ float Slider::NormalizedValue() const {
 }
 
 void Slider::FromPointer(const PointerEventData& eventData) {
-  if (!_interactable) return;
+  if (!_interactable || !GroupsAllowInteraction(*this)) return;
   const ScreenRect& r = eventData.targetRect;
   // The knob's centre travels between the track's rounded ends.
   const float knob = r.height * 0.5f;

@@ -16,7 +16,7 @@ void Toggle::SetIsOn(bool on) {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-  if (_interactable) SetIsOn(!_isOn);
+  if (_interactable && GroupsAllowInteraction(*this)) SetIsOn(!_isOn);
 }
 
 void Toggle::Update() {

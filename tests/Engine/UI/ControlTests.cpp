@@ -5,6 +5,7 @@
 #include "Engine/Input/VariableJoystick.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
@@ -130,6 +131,24 @@ TEST_F(ControlTest, ToggleFlipsOnClickOnlyWhenInteractable) {
   Release({270, 480});
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlTest, GroupThatIsNotInteractableFreezesEveryControlInIt) {
+  auto* panel = UiBuilder::CreatePanel(canvas->GetTransform(), "Panel", {0.5f, 0.5f}, {0, 0}, {1000, 1000});
+  auto* group = panel->GetGameObject().AddComponent<CanvasGroup>();
+  group->SetInteractable(false);
+  auto* toggle = UiBuilder::CreateToggle(panel->GetTransform(), "T", {0.5f, 0.5f}, {0, 300}, {200, 100});
+  auto* slider = UiBuilder::CreateSlider(panel->GetTransform(), "S", {0.5f, 0.5f}, {0, 0}, {800, 80});
+  auto* button = UiBuilder::CreateButton(panel->GetTransform(), "B", "B", {0.5f, 0.5f}, {0, -300}, {300, 120});
+  int clicks = 0;
+  button->OnClick().Add([&] { ++clicks; });
+  for (Vector2 p : {Vector2{270, 630}, Vector2{300, 480}, Vector2{270, 330}}) {
+    Press(p);
+    Release(p);
+  }
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_EQ(slider->Value(), 0);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ControlTest, InputFieldTakesTypedTextWhileFocusedAndEndsOnReturn) {
