@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Gallery/GalleryScene.h"
+#include "Engine/Render/TextureLoader.h"
+#include "Engine/Resources/Resources.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 
 namespace app {
@@ -11,6 +13,9 @@ constexpr const char* PlaceholderScene = "App/Scenes/Empty";
 }
 
 void RegisterGame(engine::Runtime& runtime) {
+  // Pictures from files first: loaders registered later (the game's own, made in code) are asked
+  // before it.
+  engine::RegisterTextureLoader(engine::Resources::Registry());
   // Until the game's own boot scene exists, an empty scene keeps the loop honest.
   runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
   engine::GalleryScene::Register(runtime.Scenes());
