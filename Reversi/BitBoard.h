@@ -51,7 +51,7 @@ constexpr Bits RunFrom(Bits start, Bits opp) {
 }
 
 /// Every empty cell of `cells` where the owner of `own` captures something.
-constexpr Bits Moves(Bits own, Bits opp, Bits cells) {
+[[gnu::always_inline]] constexpr Bits Moves(Bits own, Bits opp, Bits cells) {
   const Bits inner = opp & InnerZ;
   Bits moves = Shift<-9>(RunFrom<-9>(own, inner));
   moves |= Shift<-8>(RunFrom<-8>(own, opp));
@@ -106,7 +106,7 @@ constexpr Bits FlipsDown(Bits ray, Bits own, Bits opp) {
 }
 
 /// The disks of `opp` that a disk of `own` on `square` turns over (the cell must be empty).
-constexpr Bits Flips(int square, Bits own, Bits opp) {
+[[gnu::always_inline]] constexpr Bits Flips(int square, Bits own, Bits opp) {
   const Bits* r = AllRays.ray[square];
   return FlipsDown(r[0], own, opp) | FlipsDown(r[1], own, opp) | FlipsDown(r[2], own, opp) |
          FlipsDown(r[3], own, opp) | FlipsUp(r[4], own, opp) | FlipsUp(r[5], own, opp) | FlipsUp(r[6], own, opp) |
@@ -126,6 +126,60 @@ constexpr Bits Around(Bits b) {
   const Bits sideways = Shift<1>(b & ~Bits{0x8080808080808080ULL}) | Shift<-1>(b & ~Bits{0x0101010101010101ULL});
   const Bits row = b | sideways;
   return sideways | Shift<8>(row) | Shift<-8>(row);
+}
+
+namespace detail {
+
+inline constexpr Bits FirstX = 0x00000000000000FFULL;
+inline constexpr Bits LastX = 0xFF00000000000000ULL;
+inline constexpr Bits FirstZ = 0x0101010101010101ULL;
+inline constexpr Bits LastZ = 0x8080808080808080ULL;
+
+// The cells whose neighbour one step of S away lies off the 8 x 8 grid.
+constexpr Bits Leaving(int step) {
+  const int dx = step > 1 ? 1 : step < -1 ? -1 : 0;
+  const int dz = step - dx * 8;
+  return (dx > 0 ? LastX : dx < 0 ? FirstX : 0) | (dz > 0 ? LastZ : dz < 0 ? FirstZ : 0);
+}
+
+// For each cell, whether its neighbour one step of S away holds a bit of `b`; a step that leaves
+// the 8 x 8 grid reads `off` instead.
+template <int S>
+constexpr Bits NeighbourIn(Bits b, Bits off) {
+  constexpr Bits leaving = Leaving(S);
+  return (Shift<-S>(b) & ~leaving) | (off & leaving);
+}
+
+// The cells whose line along S (both ways, within `cells`) holds no cell of `empty`.
+template <int S>
+constexpr Bits FullLines(Bits empty, Bits cells) {
+  Bits reach = empty;
+  for (int i = 0; i < 7; ++i) reach = (reach | NeighbourIn<S>(reach, 0) | NeighbourIn<-S>(reach, 0)) & cells;
+  return ~reach;
+}
+
+}  // namespace detail
+
+/// Disks of `own` that can never be turned over, whatever is played: along each of the four
+/// lines through such a disk, the line is full or one neighbour is the edge or another such disk.
+/// Cells outside `cells` count as the edge. A subset of the truly stable disks.
+constexpr Bits StableDisks(Bits own, Bits opp, Bits cells) {
+  const Bits empty = cells & ~(own | opp);
+  const Bits fullX = detail::FullLines<8>(empty, cells);
+  const Bits fullZ = detail::FullLines<1>(empty, cells);
+  const Bits fullD = detail::FullLines<9>(empty, cells);
+  const Bits fullA = detail::FullLines<7>(empty, cells);
+  Bits stable = 0;
+  for (;;) {
+    const Bits anchor = stable | ~cells;
+    const Bits next =
+        own & (fullX | detail::NeighbourIn<8>(anchor, ~Bits{0}) | detail::NeighbourIn<-8>(anchor, ~Bits{0})) &
+        (fullZ | detail::NeighbourIn<1>(anchor, ~Bits{0}) | detail::NeighbourIn<-1>(anchor, ~Bits{0})) &
+        (fullD | detail::NeighbourIn<9>(anchor, ~Bits{0}) | detail::NeighbourIn<-9>(anchor, ~Bits{0})) &
+        (fullA | detail::NeighbourIn<7>(anchor, ~Bits{0}) | detail::NeighbourIn<-7>(anchor, ~Bits{0}));
+    if (next == stable) return stable;
+    stable = next;
+  }
 }
 
 inline int Count(Bits b) { return std::popcount(b); }

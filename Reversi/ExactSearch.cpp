@@ -1,5 +1,6 @@
 #include "Reversi/ExactSearch.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -29,7 +30,7 @@ struct Child {
 
 }  // namespace
 
-ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)) {
+ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)), _cellCount(size * size) {
   _corners = bits::Bit(bits::Square(0, 0)) | bits::Bit(bits::Square(0, size - 1)) |
              bits::Bit(bits::Square(size - 1, 0)) | bits::Bit(bits::Square(size - 1, size - 1));
   const int half = size / 2;
@@ -78,6 +79,13 @@ ExactSearch::Entry* ExactSearch::Probe(Bits own, Bits opp) {
 }
 
 int ExactSearch::Solve(Bits own, Bits opp, int alpha, int beta) {
+  // No margin lies outside plus or minus the number of cells, so a window reaching past that
+  // only delays the cut-offs; every value the narrower search returns is still a true bound.
+  const int most = _cellCount;
+  if (alpha >= most) return most;
+  if (beta <= -most) return -most;
+  alpha = std::max(alpha, -most);
+  beta = std::min(beta, most);
   const int empties = bits::Count(_cells & ~(own | opp));
   if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties, false);
   return SolveDeep(own, opp, alpha, beta, empties);
@@ -127,6 +135,10 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
     const int first = bits::LowestSquare(empty);
     return SolveTwo(own, opp, alpha, beta, first, bits::LowestSquare(empty & (empty - 1)));
   }
+  if (empties >= 4 && alpha >= _cellCount - 2 * bits::Count(opp)) {
+    const int most = _cellCount - 2 * bits::Count(bits::StableDisks(opp, own, _cells));
+    if (most <= alpha) return most;
+  }
   // Cells in regions with an odd number of empty cells first: the last move in a region is
   // usually worth having.
   const Bits odd = OddQuadrants(empty);
@@ -158,6 +170,11 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
 int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties) {
   if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties, false);
   ++_nodes;
+  // The opponent keeps its stable disks to the end, which caps the margin.
+  if (alpha >= _cellCount - 2 * bits::Count(opp)) {
+    const int most = _cellCount - 2 * bits::Count(bits::StableDisks(opp, own, _cells));
+    if (most <= alpha) return most;
+  }
   const Bits moves = bits::Moves(own, opp, _cells);
   if (moves == 0) {
     if (bits::Moves(opp, own, _cells) == 0) return bits::Count(own) - bits::Count(opp);

@@ -44,6 +44,7 @@ class ExactSearch {
   bits::Bits OddQuadrants(bits::Bits empty) const;
 
   bits::Bits _cells;
+  int _cellCount;
   bits::Bits _corners;
   bits::Bits _quadrants[4];
   Entry* _table = nullptr;
