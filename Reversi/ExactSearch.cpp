@@ -30,10 +30,10 @@ struct Child {
 
 }  // namespace
 
-ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)), _cellCount(size * size) {
+ExactSearch::ExactSearch(int size, int empties) : _cells(bits::CellMask(size)), _cellCount(size * size), _half(size / 2) {
   _corners = bits::Bit(bits::Square(0, 0)) | bits::Bit(bits::Square(0, size - 1)) |
              bits::Bit(bits::Square(size - 1, 0)) | bits::Bit(bits::Square(size - 1, size - 1));
-  const int half = size / 2;
+  const int half = _half;
   for (int q = 0; q < 4; ++q) {
     _quadrants[q] = 0;
     for (int x = 0; x < half; ++x) {
@@ -125,6 +125,45 @@ int ExactSearch::SolveTwo(Bits own, Bits opp, int alpha, int beta, int first, in
   return bits::Count(own) - bits::Count(opp);
 }
 
+// Three cells left: a cell alone in its region first, the rest by position, and no move list.
+int ExactSearch::SolveThree(Bits own, Bits opp, int alpha, int beta, Bits empty, bool passed) {
+  ++_nodes;
+  int a = bits::LowestSquare(empty);
+  empty &= empty - 1;
+  int b = bits::LowestSquare(empty);
+  int c = bits::LowestSquare(empty & (empty - 1));
+  const int qa = Quadrant(a);
+  const int qb = Quadrant(b);
+  const int qc = Quadrant(c);
+  if (qa == qb && qa != qc) {
+    std::swap(a, c);
+  } else if (qa == qc && qa != qb) {
+    std::swap(a, b);
+  }
+  const int order[3][3] = {{a, b, c}, {b, a, c}, {c, a, b}};
+  int best = -Infinity;
+  for (const auto& [sq, first, second] : order) {
+    const Bits flips = bits::Flips(sq, own, opp);
+    if (flips == 0) continue;
+    const int v = -SolveTwo(opp & ~flips, own | flips | Bit(sq), -beta, -alpha, first, second);
+    if (v > best) {
+      best = v;
+      if (v > alpha) {
+        alpha = v;
+        if (alpha >= beta) return best;
+      }
+    }
+  }
+  if (best > -Infinity) return best;
+  if (passed) return bits::Count(own) - bits::Count(opp);
+  const Bits left = Bit(a) | Bit(b) | Bit(c);
+  return -SolveThree(opp, own, -beta, -alpha, left, true);
+}
+
+int ExactSearch::Quadrant(int square) const {
+  return (bits::SquareX(square) >= _half ? 1 : 0) + (bits::SquareZ(square) >= _half ? 2 : 0);
+}
+
 // Few cells are left: trying each empty cell is cheaper than generating the moves.
 int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empties, bool passed) {
   ++_nodes;
@@ -135,6 +174,7 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
     const int first = bits::LowestSquare(empty);
     return SolveTwo(own, opp, alpha, beta, first, bits::LowestSquare(empty & (empty - 1)));
   }
+  if (empties == 3) return SolveThree(own, opp, alpha, beta, empty, passed);
   if (empties >= 4 && alpha >= _cellCount - 2 * bits::Count(opp)) {
     const int most = _cellCount - 2 * bits::Count(bits::StableDisks(opp, own, _cells));
     if (most <= alpha) return most;
@@ -195,11 +235,40 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
     }
   }
   const int alphaIn = alpha;
+  int best = -Infinity;
+  int bestSquare = -1;
+  bool first = true;
+  // The first child gets the whole window, the others a null window first and the whole one
+  // only when they beat alpha; true when the node is cut.
+  const auto search = [&](int square, Bits childOwn, Bits childOpp) {
+    int v;
+    if (first) {
+      first = false;
+      v = -SolveDeep(childOwn, childOpp, -beta, -alpha, empties - 1);
+    } else {
+      v = -SolveDeep(childOwn, childOpp, -alpha - 1, -alpha, empties - 1);
+      if (v > alpha && v < beta) v = -SolveDeep(childOwn, childOpp, -beta, -v, empties - 1);
+    }
+    if (v > best) {
+      best = v;
+      bestSquare = square;
+      if (v > alpha) alpha = v;
+    }
+    return alpha >= beta;
+  };
+
+  Bits rest = moves;
+  // The move that was best here before often cuts again, which spares ordering the others.
+  if (hashMove >= 0 && (moves & Bit(hashMove)) != 0) {
+    rest &= ~Bit(hashMove);
+    const Bits flips = bits::Flips(hashMove, own, opp);
+    if (search(hashMove, opp & ~flips, own | flips | Bit(hashMove))) rest = 0;
+  }
 
   // Fastest first: the reply that leaves the opponent the fewest moves usually refutes.
   std::array<Child, 64> children;
   int count = 0;
-  for (Bits m = moves; m != 0; m &= m - 1) {
+  for (Bits m = rest; m != 0; m &= m - 1) {
     const int sq = bits::LowestSquare(m);
     const Bits flips = bits::Flips(sq, own, opp);
     Child& c = children[count++];
@@ -219,31 +288,12 @@ int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties)
     // hold; these weights needed a quarter fewer nodes than plain mobility at 16 empty cells.
     c.key = (bits::Count(replies) + bits::Count(replies & _corners)) * 16 + bits::Count(frontier) * 6 -
             bits::Count(c.opp & _corners) * 16;
-    if (sq == hashMove) c.key = -Infinity;
   }
   for (int i = 1; i < count; ++i) {
     for (int j = i; j > 0 && children[j].key < children[j - 1].key; --j) std::swap(children[j], children[j - 1]);
   }
-
-  int best = -Infinity;
-  int bestSquare = -1;
   for (int i = 0; i < count; ++i) {
-    const Child& c = children[i];
-    int v;
-    if (i == 0) {
-      v = -SolveDeep(c.own, c.opp, -beta, -alpha, empties - 1);
-    } else {
-      v = -SolveDeep(c.own, c.opp, -alpha - 1, -alpha, empties - 1);
-      if (v > alpha && v < beta) v = -SolveDeep(c.own, c.opp, -beta, -v, empties - 1);
-    }
-    if (v > best) {
-      best = v;
-      bestSquare = c.square;
-      if (v > alpha) {
-        alpha = v;
-        if (alpha >= beta) break;
-      }
-    }
+    if (search(children[i].square, children[i].own, children[i].opp)) break;
   }
 
   if (entry != nullptr) {

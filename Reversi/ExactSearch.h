@@ -39,12 +39,15 @@ class ExactSearch {
   int SolveDeep(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties);
   int SolveShallow(bits::Bits own, bits::Bits opp, int alpha, int beta, int empties, bool passed);
   int SolveTwo(bits::Bits own, bits::Bits opp, int alpha, int beta, int first, int second);
+  int SolveThree(bits::Bits own, bits::Bits opp, int alpha, int beta, bits::Bits empty, bool passed);
   int SolveLast(bits::Bits own, bits::Bits opp, int square) const;
   Entry* Probe(bits::Bits own, bits::Bits opp);
+  int Quadrant(int square) const;
   bits::Bits OddQuadrants(bits::Bits empty) const;
 
   bits::Bits _cells;
   int _cellCount;
+  int _half;
   bits::Bits _corners;
   bits::Bits _quadrants[4];
   Entry* _table = nullptr;
