@@ -38,29 +38,29 @@ constexpr Bits Shift(Bits b) {
   }
 }
 
-// Runs of at most six opposing disks fit between two cells of an 8 x 8 board.
+// The empty cells one step of S beyond a run of `pro` that starts next to a disk of `own`,
+// filled in three doubling steps (runs are at most six long).
 template <int S>
-constexpr Bits RunFrom(Bits start, Bits opp) {
-  Bits run = opp & Shift<S>(start);
-  run |= opp & Shift<S>(run);
-  run |= opp & Shift<S>(run);
-  run |= opp & Shift<S>(run);
-  run |= opp & Shift<S>(run);
-  run |= opp & Shift<S>(run);
-  return run;
+constexpr Bits MovesAlong(Bits own, Bits pro) {
+  Bits fill = own | (pro & Shift<S>(own));
+  pro &= Shift<S>(pro);
+  fill |= pro & Shift<2 * S>(fill);
+  pro &= Shift<2 * S>(pro);
+  fill |= pro & Shift<4 * S>(fill);
+  return Shift<S>(fill & ~own);
 }
 
 /// Every empty cell of `cells` where the owner of `own` captures something.
 [[gnu::always_inline]] constexpr Bits Moves(Bits own, Bits opp, Bits cells) {
   const Bits inner = opp & InnerZ;
-  Bits moves = Shift<-9>(RunFrom<-9>(own, inner));
-  moves |= Shift<-8>(RunFrom<-8>(own, opp));
-  moves |= Shift<-7>(RunFrom<-7>(own, inner));
-  moves |= Shift<-1>(RunFrom<-1>(own, inner));
-  moves |= Shift<1>(RunFrom<1>(own, inner));
-  moves |= Shift<7>(RunFrom<7>(own, inner));
-  moves |= Shift<8>(RunFrom<8>(own, opp));
-  moves |= Shift<9>(RunFrom<9>(own, inner));
+  Bits moves = MovesAlong<-9>(own, inner);
+  moves |= MovesAlong<-8>(own, opp);
+  moves |= MovesAlong<-7>(own, inner);
+  moves |= MovesAlong<-1>(own, inner);
+  moves |= MovesAlong<1>(own, inner);
+  moves |= MovesAlong<7>(own, inner);
+  moves |= MovesAlong<8>(own, opp);
+  moves |= MovesAlong<9>(own, inner);
   return moves & cells & ~(own | opp);
 }
 
