@@ -175,10 +175,6 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
     return SolveTwo(own, opp, alpha, beta, first, bits::LowestSquare(empty & (empty - 1)));
   }
   if (empties == 3) return SolveThree(own, opp, alpha, beta, empty, passed);
-  if (empties >= 4 && alpha >= _cellCount - 2 * bits::Count(opp)) {
-    const int most = _cellCount - 2 * bits::Count(bits::StableDisks(opp, own, _cells));
-    if (most <= alpha) return most;
-  }
   // Cells in regions with an odd number of empty cells first: the last move in a region is
   // usually worth having.
   const Bits odd = OddQuadrants(empty);
@@ -210,7 +206,8 @@ int ExactSearch::SolveShallow(Bits own, Bits opp, int alpha, int beta, int empti
 int ExactSearch::SolveDeep(Bits own, Bits opp, int alpha, int beta, int empties) {
   if (empties < ShallowEmpties) return SolveShallow(own, opp, alpha, beta, empties, false);
   ++_nodes;
-  // The opponent keeps its stable disks to the end, which caps the margin.
+  // The opponent keeps its stable disks to the end, which caps the margin. Below this depth
+  // the test cost more than it saved (300 boards of 6 x 6 with 14 empty cells).
   if (alpha >= _cellCount - 2 * bits::Count(opp)) {
     const int most = _cellCount - 2 * bits::Count(bits::StableDisks(opp, own, _cells));
     if (most <= alpha) return most;

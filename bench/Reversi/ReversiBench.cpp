@@ -104,6 +104,16 @@ void ThinkWorstCaseSmall(benchmark::State& state) {
 }
 BENCHMARK(ThinkWorstCaseSmall)->Unit(benchmark::kMillisecond);
 
+// The slowest 6 x 6 boards with 14 empty cells: of 300 seeded ones, these five took longest,
+// all close games where few cut-offs come early.
+void ThinkHardest6(benchmark::State& state) {
+  const std::vector<Board> all = Positions(6, 14, 300, 1);
+  std::vector<Board> boards;
+  for (const int i : {246, 211, 72, 216, 46}) boards.push_back(all[static_cast<std::size_t>(i)]);
+  ReportWorstThink(state, boards, 10);
+}
+BENCHMARK(ThinkHardest6)->Unit(benchmark::kMillisecond);
+
 void Solve(benchmark::State& state) {
   const int empties = static_cast<int>(state.range(0));
   const std::vector<Board> boards = Positions(8, empties, empties >= 20 ? 4 : 8, static_cast<unsigned>(900 + empties));
