@@ -4,6 +4,10 @@
 add_library(larkmoor_options INTERFACE)
 target_include_directories(larkmoor_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_options(larkmoor_options INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies and over-reads inside standard string and algorithm
+# code that cannot happen (GCC bugs 105329 and 106199); they would stop Release builds with
+# warnings as errors.
+target_compile_options(larkmoor_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overread>)
 target_compile_definitions(larkmoor_options INTERFACE
   LARKMOOR_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/Assets"
   LARKMOOR_BUILD_ASSETS="${CMAKE_BINARY_DIR}/Assets")
