@@ -119,13 +119,15 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out);
   const std::string aoi = "Aoi/Models Mecanim/", taichi = "Taichi/Models Mecanim/", satomi = "Satomi/Models Mecanim/",
                     honoka = "Honoko/Models Mecanim/";
+  // The four characters in the clothes they start in.
+  const std::vector<std::string> defaultClothes = {aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h",
+                                                   satomi + "f05_blazer_300_h", honoka + "f01_blazer_200_h"};
   std::vector<Shot> shots = {
       {"characters.png", 1280, 720,
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
-              honoka + "f01_blazer_200_h"},
+         Row(defaultClothes,
              0.9f, 0);
          AddCamera({0, 1.0f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
@@ -133,8 +135,7 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
-              honoka + "f01_blazer_200_h"},
+         Row(defaultClothes,
              0.9f, 150);
          AddCamera({0, 1.1f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
@@ -142,8 +143,7 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row({aoi + "f02_blazer_000_h", taichi + "m01_blazer_100_h", satomi + "f05_blazer_300_h",
-              honoka + "f01_blazer_200_h"},
+         Row(defaultClothes,
              0.7f, 0);
          AddCamera({0, 1.3f, 2.0f}, {0, 1.2f, 0}, 40);
        }},
