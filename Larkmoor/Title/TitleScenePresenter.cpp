@@ -1,8 +1,8 @@
 #include "Larkmoor/Title/TitleScenePresenter.h"
 
-#include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Button.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
+#include "Larkmoor/Common/Loading/SceneLoading.h"
 #include "Packages/Reactive/Observable.h"
 
 namespace larkmoor {
@@ -21,11 +21,9 @@ engine::Task<> TitleScenePresenter::StartGame() {
   if (_loadingPresenter) _loadingPresenter->Show();
   // The load starts at once; it does not wait for the advertisement to close.
   if (_adMobInterstitial) _adMobInterstitial->Show();
-  auto operation = engine::SceneManager::LoadSceneAsync(InGamePath);
-  while (!operation->IsDone()) {
-    if (_loadingPresenter) _loadingPresenter->Progress(operation->Progress());
-    co_await engine::NextFrame();
-  }
+  co_await LoadSceneWithProgress(InGamePath, [this](float progress) {
+    if (_loadingPresenter) _loadingPresenter->Progress(progress);
+  });
 }
 
 }  // namespace larkmoor

@@ -1,7 +1,7 @@
 #include "Larkmoor/Common/Loading/LoadingScenePresenter.h"
 
-#include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Slider.h"
+#include "Larkmoor/Common/Loading/SceneLoading.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 
 namespace larkmoor {
@@ -16,11 +16,9 @@ void LoadingSceneWithPathPresenter::LoadNextScene() {
 }
 
 engine::Routine LoadingSceneWithPathPresenter::Load(std::string path) {
-  auto operation = engine::SceneManager::LoadSceneAsync(std::move(path));
-  while (!operation->IsDone()) {
-    if (_view && _view->Slider) _view->Slider->SetValue(operation->Progress());
-    co_await engine::NextFrame();
-  }
+  co_await LoadSceneWithProgress(std::move(path), [this](float progress) {
+    if (_view && _view->Slider) _view->Slider->SetValue(progress);
+  });
 }
 
 }  // namespace larkmoor

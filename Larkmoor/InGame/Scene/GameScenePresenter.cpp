@@ -1,6 +1,6 @@
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
 
-#include "Engine/Core/SceneManager.h"
+#include "Larkmoor/Common/Loading/SceneLoading.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 
 namespace larkmoor {
@@ -9,11 +9,9 @@ engine::Task<> GameScenePresenter::StartGame(std::string path) {
   if (_state != State::Normal) co_return;
   _state = State::LoadingInGameScene;
   if (_loadingPresenter) _loadingPresenter->Show();
-  auto operation = engine::SceneManager::LoadSceneAsync(std::move(path));
-  while (!operation->IsDone()) {
-    if (_loadingPresenter) _loadingPresenter->Progress(operation->Progress());
-    co_await engine::NextFrame();
-  }
+  co_await LoadSceneWithProgress(std::move(path), [this](float progress) {
+    if (_loadingPresenter) _loadingPresenter->Progress(progress);
+  });
 }
 
 // Each of these starts its load even while another is under way: they reset the state first.
