@@ -1,5 +1,6 @@
 #include "App/SceneCatalog.h"
 
+#include "App/MiniGamePlaceholders.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Gallery/GalleryScene.h"
 #include "Engine/Render/TextureLoader.h"
@@ -20,6 +21,8 @@ void RegisterGame(engine::Runtime& runtime) {
   runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
   engine::GalleryScene::Register(runtime.Scenes());
   larkmoor::RegisterLarkmoor(runtime);
+  // Last: only the entries no mini-game has registered get a stand-in.
+  RegisterMiniGamePlaceholders(runtime);
 }
 
 std::string BootScenePath(engine::Runtime& runtime) {

@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Button.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
-#include "Larkmoor/Common/Loading/SceneLoading.h"
+#include "Shared/Loading/SceneLoading.h"
 #include "Packages/Reactive/Observable.h"
 
 namespace larkmoor {
@@ -21,7 +21,7 @@ engine::Task<> TitleScenePresenter::StartGame() {
   if (_loadingPresenter) _loadingPresenter->Show();
   // The load starts at once; it does not wait for the advertisement to close.
   if (_adMobInterstitial) _adMobInterstitial->Show();
-  co_await LoadSceneWithProgress(InGamePath, [this](float progress) {
+  co_await shared::LoadSceneWithProgress(InGamePath, [this](float progress) {
     if (_loadingPresenter) _loadingPresenter->Progress(progress);
   });
 }

@@ -1,7 +1,7 @@
 #include "Larkmoor/Common/Loading/LoadingScenePresenter.h"
 
 #include "Engine/UI/Slider.h"
-#include "Larkmoor/Common/Loading/SceneLoading.h"
+#include "Shared/Loading/SceneLoading.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 
 namespace larkmoor {
@@ -16,7 +16,7 @@ void LoadingSceneWithPathPresenter::LoadNextScene() {
 }
 
 engine::Routine LoadingSceneWithPathPresenter::Load(std::string path) {
-  co_await LoadSceneWithProgress(std::move(path), [this](float progress) {
+  co_await shared::LoadSceneWithProgress(std::move(path), [this](float progress) {
     if (_view && _view->Slider) _view->Slider->SetValue(progress);
   });
 }

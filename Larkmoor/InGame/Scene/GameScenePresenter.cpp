@@ -1,6 +1,6 @@
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
 
-#include "Larkmoor/Common/Loading/SceneLoading.h"
+#include "Shared/Loading/SceneLoading.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 
 namespace larkmoor {
@@ -9,7 +9,7 @@ engine::Task<> GameScenePresenter::StartGame(std::string path) {
   if (_state != State::Normal) co_return;
   _state = State::LoadingInGameScene;
   if (_loadingPresenter) _loadingPresenter->Show();
-  co_await LoadSceneWithProgress(std::move(path), [this](float progress) {
+  co_await shared::LoadSceneWithProgress(std::move(path), [this](float progress) {
     if (_loadingPresenter) _loadingPresenter->Progress(progress);
   });
 }

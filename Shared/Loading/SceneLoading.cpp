@@ -1,8 +1,8 @@
-#include "Larkmoor/Common/Loading/SceneLoading.h"
+#include "Shared/Loading/SceneLoading.h"
 
 #include "Engine/Core/SceneManager.h"
 
-namespace larkmoor {
+namespace shared {
 
 engine::Task<> LoadSceneWithProgress(std::string path, std::function<void(float)> onProgress) {
   auto operation = engine::SceneManager::LoadSceneAsync(std::move(path));
@@ -12,4 +12,4 @@ engine::Task<> LoadSceneWithProgress(std::string path, std::function<void(float)
   }
 }
 
-}  // namespace larkmoor
+}  // namespace shared
