@@ -144,6 +144,8 @@ bool PuzzleBoard::Undo() {
     OnCellChanged.Raise(it->cell);
   }
   OnUndone.Raise();
+  // Undoing an erase can fill the last empty cell (the others having been filled by hints).
+  TestSolved(kept);
   return true;
 }
 

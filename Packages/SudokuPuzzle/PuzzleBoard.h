@@ -79,7 +79,8 @@ class PuzzleBoard {
   engine::Event<int> OnHintPlaced;
   /// The last action was undone.
   engine::Event<> OnUndone;
-  /// The puzzle became solved (tested after every placement and hint).
+  /// The puzzle became solved (tested after every action that changes a cell: placements, hints
+  /// and undo).
   engine::Event<> OnPuzzleSolved;
   /// (cell): anything about the cell that is drawn changed (number, notes, hint, mark).
   engine::Event<int> OnCellChanged;

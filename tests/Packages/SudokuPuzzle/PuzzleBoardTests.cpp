@@ -174,6 +174,22 @@ TEST_F(PuzzleBoardTests, SolvedIsReportedOnceAfterTheLastPlacementOrHint) {
   EXPECT_EQ(solvedCount, 1);
 }
 
+TEST_F(PuzzleBoardTests, AnUndoThatFillsTheGridReportsItSolved) {
+  // A correct 4 in cell 2, erased; every other empty cell is then filled by a hint, which undo
+  // keeps. Undoing the erase puts the 4 back and the grid is complete.
+  board.PlaceNumber(Cell2, 4);
+  board.Erase(Cell2);
+  for (int cell = 0; cell < CellCount; ++cell) {
+    if (cell != Cell2 && !puzzle->IsGiven(cell)) board.PlaceHint(cell);
+  }
+  EXPECT_EQ(solvedCount, 0);
+  ASSERT_TRUE(board.Undo());
+  EXPECT_TRUE(board.IsSolved());
+  EXPECT_EQ(solvedCount, 1);
+  EXPECT_FALSE(board.Undo()) << "a solved board takes no more actions";
+  EXPECT_EQ(solvedCount, 1);
+}
+
 TEST_F(PuzzleBoardTests, AListenerMaySetUpAnotherPuzzleDuringAnAction) {
   auto next = std::make_shared<PuzzleData>("easy", testing::Classic());
   board.OnNumberPlaced.Add([&](int, int, bool) { board.Setup(next); });
