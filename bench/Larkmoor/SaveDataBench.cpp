@@ -1,5 +1,6 @@
 // Cost of the town game's save operations on a real save file: one money change, one money
-// read, and one whole purchase (money, "ItemList", "ShopPlayerDataKey", then "PlayerData").
+// read, one whole purchase (money, "ItemList", "ShopPlayerDataKey", then "PlayerData") and one
+// quest reward (money and the quest progress list).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Larkmoor/Common/PlayerData/PlayerDataRepository.h"
+#include "Larkmoor/Common/PlayerData/QuestSaveDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPurchaser.h"
 #include "Larkmoor/Share/SaveDataManager.h"
@@ -77,6 +79,29 @@ void BM_PurchaseClothes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PurchaseClothes)->UseRealTime();
+
+void BM_QuestReward(benchmark::State& state) {
+  BenchGame game;
+  SaveDataManager& save = game.Save();
+  QuestSaveDataRepository quests(save);
+  save.SaveMoney(400);
+  // A player some way into the game: twenty quests looked at.
+  for (int id = 1; id <= 20; ++id) {
+    QuestSaveDataRepository::QuestSaveData* record = nullptr;
+    quests.GetQuestSaveData(id, record);
+  }
+  quests.Save();
+  int questId = 0;
+  for (auto _ : state) {
+    QuestSaveDataRepository::QuestSaveData* record = nullptr;
+    quests.GetQuestSaveData(questId % 20 + 1, record);
+    record->SetProgress(++questId % 2 == 0 ? QuestSaveDataRepository::QuestProgress::Clear
+                                           : QuestSaveDataRepository::QuestProgress::InProgress);
+    save.SaveAddMoney(15);
+    quests.Save();
+  }
+}
+BENCHMARK(BM_QuestReward)->UseRealTime();
 
 }  // namespace
 }  // namespace larkmoor

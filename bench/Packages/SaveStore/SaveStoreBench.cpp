@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Packages/SaveStore/SaveStore.h"
 
 namespace {
@@ -53,5 +55,51 @@ void BM_SaveList(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveList)->Arg(3)->Arg(100)->UseRealTime();
+
+// The records a shop purchase writes: money, the product list, the purchase counts and the
+// appearance selection, each saved on its own.
+void BM_PurchaseShapedSaves(benchmark::State& state) {
+  const std::filesystem::path folder = MakeFolder();
+  {
+    savestore::SaveStore store(folder / "save.sqlite");
+    std::vector<int> items{1, 1025, 5000};
+    nlohmann::json counts = nlohmann::json::array();
+    for (int id : items) counts.push_back({{"id", id}, {"purchasedNum", 1}});
+    int money = 1000000;
+    for (auto _ : state) {
+      items.push_back(static_cast<int>(items.size()) + 2000);
+      counts.push_back({{"id", items.back()}, {"purchasedNum", 1}});
+      store.Save("Money", money -= 80);
+      store.Save("ItemList", items);
+      store.Save("ShopPlayerDataKey", counts);
+      store.Save("PlayerData", nlohmann::json{{"CharacterId", 1}, {"ClothesId", items.back()}, {"HairId", 1}});
+      if (items.size() > 40) {
+        items.resize(3);
+        counts.erase(counts.begin() + 3, counts.end());
+      }
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PurchaseShapedSaves)->UseRealTime();
+
+// The records a quest reward writes: money and the progress list of twenty quests.
+void BM_RewardShapedSaves(benchmark::State& state) {
+  const std::filesystem::path folder = MakeFolder();
+  {
+    savestore::SaveStore store(folder / "save.sqlite");
+    nlohmann::json quests = nlohmann::json::array();
+    for (int id = 1; id <= 20; ++id) quests.push_back({{"_questId", id}, {"_questProgress", 1}});
+    int money = 0;
+    int round = 0;
+    for (auto _ : state) {
+      quests[round++ % 20]["_questProgress"] = round % 2 + 1;
+      store.Save("Money", money += 15);
+      store.Save("QuestProgressKey", quests);
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RewardShapedSaves)->UseRealTime();
 
 }  // namespace
