@@ -93,7 +93,8 @@ void BM_RewardShapedSaves(benchmark::State& state) {
     int money = 0;
     int round = 0;
     for (auto _ : state) {
-      quests[round++ % 20]["_questProgress"] = round % 2 + 1;
+      ++round;
+      quests[round % 20]["_questProgress"] = round % 2 + 1;
       store.Save("Money", money += 15);
       store.Save("QuestProgressKey", quests);
     }
