@@ -19,6 +19,7 @@ constexpr const char* UpsertSql =
 constexpr const char* SelectSql = "SELECT value FROM records WHERE key = ?1";
 constexpr const char* ExistsSql = "SELECT 1 FROM records WHERE key = ?1";
 constexpr const char* DeleteSql = "DELETE FROM records WHERE key = ?1";
+constexpr const char* KeysSql = "SELECT key FROM records ORDER BY key";
 
 std::string ErrorText(sqlite3* db) {
   return db ? sqlite3_errmsg(db) : "out of memory";
@@ -55,8 +56,10 @@ struct SaveStore::Connection {
   sqlite3_stmt* select = nullptr;
   sqlite3_stmt* exists = nullptr;
   sqlite3_stmt* remove = nullptr;
+  sqlite3_stmt* keys = nullptr;
 
   ~Connection() {
+    sqlite3_finalize(keys);
     sqlite3_finalize(upsert);
     sqlite3_finalize(select);
     sqlite3_finalize(exists);
@@ -139,11 +142,8 @@ bool SaveStore::Open(bool create) const {
   }
   if (!objects.empty()) throw SaveFileError(_path, "is not a save file (holds " + objects + ")");
 
-  if (::chmod(_path.c_str(), 0600) != 0) {
-    throw SaveFileError(_path, std::string("cannot be made private (") + std::strerror(errno) + ")");
-  }
-  // Reading a file left in log mode has already opened its log files with the file's old mode.
-  for (const char* suffix : {"-wal", "-shm"}) ::chmod(WithSuffix(_path, suffix).c_str(), 0600);
+  // A file that exists keeps the permissions its owner gave it (SQLite gives its log files the
+  // same); only a file made here is owner-only.
   run("PRAGMA journal_mode=WAL", "cannot use a write-ahead log");
   // FULL syncs the log at every commit: a save that returned survives a power cut as well as a
   // killed process, which on a phone is the battery running out mid-game.
@@ -160,6 +160,7 @@ bool SaveStore::Open(bool create) const {
   prepare(SelectSql, &connection->select);
   prepare(ExistsSql, &connection->exists);
   prepare(DeleteSql, &connection->remove);
+  prepare(KeysSql, &connection->keys);
   _connection = std::move(connection);
   return true;
 }
@@ -168,8 +169,97 @@ void SaveStore::Close() const {
   _connection.reset();
 }
 
+SaveStore::Transaction::Transaction(Transaction&& other) noexcept : _store(other._store), _level(other._level) {
+  other._store = nullptr;
+}
+
+SaveStore::Transaction::~Transaction() {
+  if (!_store) return;
+  try {
+    End(false);
+  } catch (...) {
+    // Undoing failed as well (the disk went away): closing the connection undoes what SQLite
+    // had not written, and nothing of the transaction was committed.
+    _store->_transactionDepth = 0;
+    _store->Close();
+  }
+}
+
+void SaveStore::Transaction::Commit() {
+  End(true);
+}
+
+void SaveStore::Transaction::Rollback() {
+  End(false);
+}
+
+void SaveStore::Transaction::End(bool commit) {
+  if (!_store) throw std::logic_error("save transaction: already ended");
+  SaveStore& store = *_store;
+  if (store._transactionDepth != _level) {
+    throw std::logic_error("save transaction: an inner transaction is still open");
+  }
+  _store = nullptr;
+  --store._transactionDepth;
+  sqlite3* db = store._connection ? store._connection->db : nullptr;
+  if (!db) return;  // closed after a failure: nothing of it is in the file
+  const std::string savepoint = "level" + std::to_string(_level);
+  if (_level > 1) {
+    if (sqlite3_get_autocommit(db)) return;  // SQLite gave the whole transaction up already
+    if (!commit) store.Execute(("ROLLBACK TO " + savepoint).c_str(), "cannot undo a change");
+    store.Execute(("RELEASE " + savepoint).c_str(), "cannot end a change");
+    return;
+  }
+  if (sqlite3_get_autocommit(db)) {
+    // A failed write made SQLite abandon the transaction: none of it is in the file.
+    if (commit) throw SaveFileError(store._path, "cannot write the change (it was abandoned after an error)");
+    return;
+  }
+  if (!commit) {
+    store.Execute("ROLLBACK", "cannot undo a change");
+    return;
+  }
+  const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = ErrorText(db);
+    // Still open after a failed commit (a busy lock): undo it, so the file keeps what it had.
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw SaveFileError(store._path, "cannot write the change (" + reason + ")");
+  }
+}
+
+SaveStore::Transaction SaveStore::BeginTransaction() {
+  Open(true);
+  const int level = _transactionDepth + 1;
+  if (level > 1) CheckTransactionAlive("");
+  // IMMEDIATE takes the write lock now, so a busy file fails here rather than at the commit.
+  Execute(level == 1 ? "BEGIN IMMEDIATE" : ("SAVEPOINT level" + std::to_string(level)).c_str(),
+          "cannot begin a change");
+  _transactionDepth = level;
+  return Transaction(*this, level);
+}
+
+void SaveStore::Execute(const char* sql, const std::string& what) {
+  char* message = nullptr;
+  if (sqlite3_exec(_connection->db, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string text = message ? message : ErrorText(_connection->db);
+    sqlite3_free(message);
+    throw SaveFileError(_path, what + " (" + text + ")");
+  }
+}
+
+void SaveStore::CheckTransactionAlive(std::string_view key) const {
+  if (_transactionDepth == 0) return;
+  if (!_connection || sqlite3_get_autocommit(_connection->db)) {
+    std::string what =
+        key.empty() ? std::string("cannot go on with the change") : "cannot write \"" + std::string(key) + "\"";
+    throw SaveFileError(_path, what + " (the change was abandoned after an earlier error)");
+  }
+}
+
 void SaveStore::SaveJson(std::string_view key, const std::string& json) {
   Open(true);
+  CheckTransactionAlive(key);
   sqlite3_stmt* statement = _connection->upsert;
   StatementUse use(statement);
   BindKey(statement, key);
@@ -205,8 +295,23 @@ bool SaveStore::KeyExists(std::string_view key) const {
   throw SaveFileError(_path, "cannot read \"" + std::string(key) + "\" (" + ErrorText(_connection->db) + ")");
 }
 
+std::vector<std::string> SaveStore::Keys() const {
+  std::vector<std::string> keys;
+  if (!Open(false)) return keys;
+  sqlite3_stmt* statement = _connection->keys;
+  StatementUse use(statement);
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    keys.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+  }
+  if (rc != SQLITE_DONE) throw SaveFileError(_path, "cannot list the keys (" + ErrorText(_connection->db) + ")");
+  return keys;
+}
+
 void SaveStore::DeleteKey(std::string_view key) {
   if (!Open(false)) return;
+  CheckTransactionAlive(key);
   sqlite3_stmt* statement = _connection->remove;
   StatementUse use(statement);
   BindKey(statement, key);
@@ -216,6 +321,7 @@ void SaveStore::DeleteKey(std::string_view key) {
 }
 
 void SaveStore::DeleteFile() {
+  if (_transactionDepth > 0) throw std::logic_error("save file: cannot be deleted inside a transaction");
   // Closing checkpoints and removes the log, so a crash between the removals below never leaves
   // a log that could be replayed onto a later file.
   Close();

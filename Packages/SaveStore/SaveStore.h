@@ -3,7 +3,14 @@
 /// JSON text of the stored value, so a save can be read with the sqlite3 shell. Every Save is one
 /// committed statement in write-ahead-log mode, synced before it returns: a save that returned
 /// survives the process dying or the power going at any instant, and no record is ever half
-/// written. A file that cannot be read is reported and left exactly as it was.
+/// written. Several saves that belong together are one transaction:
+///
+///     auto transaction = store.BeginTransaction();
+///     store.Save("Money", money - price);
+///     store.Save("ItemList", items);
+///     transaction.Commit();   // one synced write; leaving the scope without it writes nothing
+///
+/// A file that cannot be read is reported and left exactly as it was.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -14,19 +21,57 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
+#include "Packages/JsonInput/JsonInput.h"
 #include "Packages/SaveStore/SaveStoreErrors.h"
 
 namespace savestore {
 
 class SaveStore {
  public:
+  /// The saves and deletions made while it is open become one write when it is committed, or
+  /// none: a process killed at any instant leaves all of them or none. Transactions nest: an
+  /// inner one ends its part (committing it into the outer one, or undoing only its own saves),
+  /// and only the outermost Commit writes. Leaving the scope without Commit, by an exception
+  /// say, undoes everything since BeginTransaction.
+  class [[nodiscard]] Transaction {
+   public:
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    /// Writes (outermost) or keeps for the outer transaction (inner). SaveFileError when the
+    /// write failed; the file then holds none of the transaction. Inner transactions must end
+    /// before their outer one (std::logic_error otherwise).
+    void Commit();
+    /// Undoes the saves made since this transaction began.
+    void Rollback();
+    bool IsOpen() const { return _store != nullptr; }
+    /// True for the transaction whose Commit writes the file.
+    bool IsOutermost() const { return _level == 1; }
+
+   private:
+    friend class SaveStore;
+    Transaction(SaveStore& store, int level) : _store(&store), _level(level) {}
+    void End(bool commit);
+
+    SaveStore* _store;
+    int _level;
+  };
+
   /// Nothing is opened yet: the file is opened (or created) by the first operation that needs it,
   /// so errors of the file reach the caller of that operation.
   explicit SaveStore(std::filesystem::path path);
   ~SaveStore();
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
+
+  /// Begins a transaction (creating the file if there is none); see Transaction.
+  Transaction BeginTransaction();
+  bool InTransaction() const { return _transactionDepth > 0; }
 
   /// Writes or overwrites the value under `key` (numbers, strings, lists, records with to_json).
   template <class T>
@@ -62,9 +107,12 @@ class SaveStore {
   }
 
   bool KeyExists(std::string_view key) const;
+  /// Every key that holds a value, in key order; none when there is no file.
+  std::vector<std::string> Keys() const;
   /// Removes the value under `key`; nothing happens when there is none.
   void DeleteKey(std::string_view key);
-  /// Removes the whole file (and its log files). The next Save starts a new file.
+  /// Removes the whole file (and its log files). The next Save starts a new file. Not while a
+  /// transaction is open (std::logic_error).
   void DeleteFile();
 
   const std::filesystem::path& Path() const { return _path; }
@@ -80,11 +128,17 @@ class SaveStore {
   /// and `create` is not set.
   bool Open(bool create) const;
   void Close() const;
+  void Execute(const char* sql, const std::string& what);
+  /// Inside a transaction that SQLite itself has abandoned (after a failed write), refuses to go
+  /// on: a save made now would be committed on its own.
+  void CheckTransactionAlive(std::string_view key) const;
 
   template <class T>
   static T Decode(std::string_view key, const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) throw ValueTypeError(std::string(key), "the stored text is not JSON");
+    std::string error;
+    std::optional<nlohmann::json> parsed = jsoninput::Parse(text, &error);
+    if (!parsed) throw ValueTypeError(std::string(key), "the stored text is not readable JSON (" + error + ")");
+    const nlohmann::json& json = *parsed;
     try {
       if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         CheckInteger(key, json, static_cast<long double>(std::numeric_limits<T>::min()),
@@ -102,6 +156,7 @@ class SaveStore {
 
   std::filesystem::path _path;
   mutable std::unique_ptr<Connection> _connection;
+  int _transactionDepth = 0;
 };
 
 }  // namespace savestore

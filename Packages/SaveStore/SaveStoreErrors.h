@@ -10,11 +10,14 @@ namespace savestore {
 class SaveFileError : public std::runtime_error {
  public:
   SaveFileError(std::filesystem::path path, const std::string& reason)
-      : std::runtime_error("save file " + path.string() + ": " + reason), _path(std::move(path)) {}
+      : std::runtime_error("save file " + path.string() + ": " + reason), _path(std::move(path)), _reason(reason) {}
   const std::filesystem::path& Path() const { return _path; }
+  /// What went wrong, without the file's name ("cannot write the change (database or disk is full)").
+  const std::string& Reason() const { return _reason; }
 
  private:
   std::filesystem::path _path;
+  std::string _reason;
 };
 
 /// Load without a default of a key that holds no value.

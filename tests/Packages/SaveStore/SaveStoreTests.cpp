@@ -9,6 +9,7 @@
 
 #include "Packages/SaveStore/SaveStore.h"
 #include "tests/Packages/SaveStore/TempFolder.h"
+#include "tests/Support/FullDisk.h"
 
 namespace savestore {
 namespace {
@@ -174,22 +175,122 @@ TEST_F(SaveStoreTest, DeleteKeyRemovesOnlyThatKey) {
   EXPECT_EQ(store.Load<int>("Money"), 3);
 }
 
-TEST_F(SaveStoreTest, FileAndLogAreOwnerOnly) {
-  const std::filesystem::path older = _folder / "older.sqlite";
-  {
-    SaveStore store(older);
-    store.Save("Money", 1);
-  }
-  ::chmod(older.c_str(), 0644);
+TEST_F(SaveStoreTest, ANewFileIsOwnerOnlyAndAnExistingOneKeepsItsPermissions) {
+  const std::filesystem::path shared = _folder / "shared.sqlite";
+  const std::filesystem::path readOnly = _folder / "read-only.sqlite";
+  for (const auto& path : {shared, readOnly}) SaveStore(path).Save("Money", 1);
+  ::chmod(shared.c_str(), 0644);
+  ::chmod(readOnly.c_str(), 0400);
   SaveStore fresh(_path);
-  SaveStore reopened(older);
   fresh.Save("Money", 1);
-  reopened.Save("Money", 2);
-  for (const std::string& file : {_path.string(), _path.string() + "-wal", older.string(), older.string() + "-wal"}) {
+  SaveStore(shared).Save("Money", 2);
+  // Its owner made it read-only; opening it is no reason to undo that (the owner here is root,
+  // so the write still succeeds).
+  SaveStore(readOnly).Load<int>("Money", 0);
+  const std::vector<std::pair<std::string, unsigned>> modes{
+      {_path.string(), 0600u}, {_path.string() + "-wal", 0600u}, {shared.string(), 0644u}, {readOnly.string(), 0400u}};
+  for (const auto& [file, mode] : modes) {
     struct stat info {};
     ASSERT_EQ(::stat(file.c_str(), &info), 0) << file;
-    EXPECT_EQ(info.st_mode & 0777, 0600u) << file;
+    EXPECT_EQ(info.st_mode & 0777, mode) << file;
   }
+}
+
+TEST_F(SaveStoreTest, ATransactionWritesAllOfItAtCommitOrNone) {
+  SaveStore store(_path);
+  store.Save("Money", 400);
+  SaveStore reader(_path);
+  {
+    auto transaction = store.BeginTransaction();
+    store.Save("Money", 320);
+    store.Save("ItemList", std::vector<int>{1, 1026});
+    // Read back inside, not seen outside until the commit.
+    EXPECT_EQ(store.Load<int>("Money"), 320);
+    EXPECT_EQ(reader.Load<int>("Money"), 400);
+    EXPECT_FALSE(reader.KeyExists("ItemList"));
+    transaction.Commit();
+  }
+  EXPECT_EQ(reader.Load<int>("Money"), 320);
+  EXPECT_EQ(reader.Load<std::vector<int>>("ItemList"), (std::vector<int>{1, 1026}));
+
+  // An exception on the way out undoes every save of the scope.
+  try {
+    auto transaction = store.BeginTransaction();
+    store.Save("Money", 0);
+    store.DeleteKey("ItemList");
+    throw std::runtime_error("the purchase went wrong");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(store.InTransaction());
+  EXPECT_EQ(SaveStore(_path).Load<int>("Money"), 320);
+  EXPECT_TRUE(SaveStore(_path).KeyExists("ItemList"));
+  EXPECT_EQ(store.Keys(), (std::vector<std::string>{"ItemList", "Money"}));
+}
+
+TEST_F(SaveStoreTest, InnerTransactionsEndTheirPartAndOnlyTheOutermostWrites) {
+  SaveStore store(_path);
+  store.Save("Money", 400);
+  {
+    auto outer = store.BeginTransaction();
+    store.Save("Money", 300);
+    {
+      auto kept = store.BeginTransaction();
+      EXPECT_FALSE(kept.IsOutermost());
+      store.Save("QuestProgressKey", std::vector<int>{2});
+      kept.Commit();
+    }
+    {
+      auto undone = store.BeginTransaction();
+      store.Save("Money", 5);
+      undone.Rollback();
+    }
+    EXPECT_EQ(SaveStore(_path).Load<int>("Money"), 400);
+    EXPECT_THROW(store.DeleteFile(), std::logic_error);
+    outer.Commit();
+  }
+  EXPECT_EQ(SaveStore(_path).Load<int>("Money"), 300);
+  EXPECT_EQ(SaveStore(_path).Load<std::vector<int>>("QuestProgressKey"), std::vector<int>{2});
+
+  auto outer = store.BeginTransaction();
+  auto inner = store.BeginTransaction();
+  EXPECT_THROW(outer.Commit(), std::logic_error);
+  inner.Commit();
+  outer.Commit();
+  EXPECT_THROW(outer.Commit(), std::logic_error);
+}
+
+TEST_F(SaveStoreTest, AWriteThatFailsLeavesTheFileAsItWasAndTheStoreUsable) {
+  SaveStore store(_path);
+  store.Save("Money", 400);
+  store.Save("ItemList", std::vector<int>{1});
+  const std::string before = RawValue(_path, "Money") + RawValue(_path, "ItemList");
+  {
+    testsupport::FullDisk full;
+    EXPECT_THROW(store.Save("Money", 1), SaveFileError);
+    try {
+      auto transaction = store.BeginTransaction();
+      store.Save("Money", 320);
+      store.Save("ItemList", std::vector<int>(5000, 1026));
+      transaction.Commit();
+      ADD_FAILURE() << "the commit did not fail";
+    } catch (const SaveFileError& e) {
+      EXPECT_EQ(e.Path(), _path);
+      EXPECT_FALSE(e.Reason().empty());
+    }
+    EXPECT_FALSE(store.InTransaction());
+  }
+  EXPECT_EQ(RawValue(_path, "Money") + RawValue(_path, "ItemList"), before);
+  EXPECT_EQ(store.Load<int>("Money"), 400);
+  store.Save("Money", 2);
+  EXPECT_EQ(SaveStore(_path).Load<int>("Money"), 2);
+}
+
+TEST_F(SaveStoreTest, AValueNestedTooDeeplyIsNotReadAsAValue) {
+  SaveStore store(_path);
+  store.SaveJson("Deep", std::string(100000, '[') + std::string(100000, ']'));
+  store.SaveJson("Fine", std::string(64, '[') + std::string(64, ']'));
+  EXPECT_THROW(store.Load<std::vector<int>>("Deep"), ValueTypeError);
+  EXPECT_NO_THROW(store.Load<nlohmann::json>("Fine"));
 }
 
 TEST_F(SaveStoreTest, MissingFolderIsCreated) {
