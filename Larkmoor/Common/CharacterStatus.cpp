@@ -43,6 +43,20 @@ void from_json(const nlohmann::json& json, CharacterStatus& status) {
   status._state = static_cast<CharacterStatus::CharacterState>(json.at("_state").get<int>());
 }
 
+void ReadFields(jsoninput::FieldReader& read, CharacterStatus& status) {
+  read("_name", status._name);
+  read("_hp", status._hp);
+  read("_maxHp", status._maxHp);
+  read("_level", status._level);
+  read("_exp", status._exp);
+  int health = static_cast<int>(status._characterHealth);
+  read("_characterHealth", health);
+  status._characterHealth = static_cast<CharacterHealth>(health);
+  int state = static_cast<int>(status._state);
+  read("_state", state);
+  status._state = static_cast<CharacterStatus::CharacterState>(state);
+}
+
 const char* ToString(CharacterHealth health) {
   switch (health) {
     case CharacterHealth::Normal:

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Packages/JsonInput/JsonInput.h"
+
 namespace larkmoor {
 
 enum class CharacterHealth : int { Normal = 0, Sick = 1 };
@@ -35,6 +37,7 @@ class CharacterStatus {
 
   friend void to_json(nlohmann::json& json, const CharacterStatus& status);    // NOLINT(readability-identifier-naming)
   friend void from_json(const nlohmann::json& json, CharacterStatus& status);  // NOLINT(readability-identifier-naming)
+  friend void ReadFields(jsoninput::FieldReader& read, CharacterStatus& status);
 
  private:
   std::string _name;

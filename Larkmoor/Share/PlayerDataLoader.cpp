@@ -4,6 +4,7 @@
 #include "Larkmoor/Common/PlayerData/PlayerDataRepository.h"
 #include "Larkmoor/Common/PlayerData/QuestSaveDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
+#include "Packages/SaveStore/SaveStoreErrors.h"
 
 namespace larkmoor {
 
@@ -15,7 +16,14 @@ PlayerDataLoader::PlayerDataLoader(PlayerDataRepository& playerDataRepository,
                     &questSaveDataRepository} {}
 
 void PlayerDataLoader::Load() {
-  for (IPlayerDataRepository* repository : _repositories) repository->Load();
+  for (IPlayerDataRepository* repository : _repositories) {
+    try {
+      repository->Load();
+    } catch (const savestore::SaveFileError&) {
+      // A record it meant to create could not be written: the player has been told, and the
+      // scene goes on with the defaults.
+    }
+  }
 }
 
 }  // namespace larkmoor

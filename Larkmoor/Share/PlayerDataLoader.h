@@ -18,7 +18,8 @@ class PlayerDataLoader {
                    InventoryPlayerDataRepository& inventoryPlayerDataRepository,
                    QuestSaveDataRepository& questSaveDataRepository);
 
-  /// Loads every repository in list order. Each one is written by its own users.
+  /// Loads every repository in list order; one whose first record could not be written does not
+  /// stop the others. Each one is written by its own users.
   void Load();
 
  private:

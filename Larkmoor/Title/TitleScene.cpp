@@ -5,6 +5,7 @@
 #include "Larkmoor/Share/PlayerDataLoader.h"
 #include "Larkmoor/Share/SaveDataInitializer.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "Packages/SaveStore/SaveStoreErrors.h"
 
 namespace larkmoor {
 
@@ -21,7 +22,12 @@ void TitleScene::Initialize() {
   // A save file that cannot be opened is left alone: no first-start records over it.
   SaveDataManager* save = SaveDataManager::Instance();
   if (!save || save->OpenError()) return;
-  _saveDataInitializer->CreateInitialData();
+  try {
+    _saveDataInitializer->CreateInitialData();
+  } catch (const savestore::SaveFileError&) {
+    // Nothing of it was written and the player has been told; the title still shows the
+    // defaults, and the next start tries again.
+  }
   LoadData();
 }
 

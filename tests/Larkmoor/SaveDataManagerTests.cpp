@@ -16,7 +16,9 @@
 #include "Larkmoor/Share/PlayerDataLoader.h"
 #include "Larkmoor/Share/SaveDataInitializer.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "Shared/SaveFailureNotice.h"
 #include "tests/Larkmoor/SaveFixture.h"
+#include "tests/Support/FullDisk.h"
 
 namespace larkmoor {
 namespace {
@@ -29,7 +31,7 @@ struct TitleStart {
         inventory(saveDataManager),
         quests(saveDataManager),
         purchaser(saveDataManager, shop),
-        initializer(saveDataManager, purchaser),
+        initializer(saveDataManager, purchaser, playerData),
         loader(playerData, shop, inventory, quests) {
     initializer.CreateInitialData();
     loader.Load();
@@ -197,6 +199,139 @@ TEST_F(SaveDataManagerTest, AnUnreadableSaveFileReachesTheCallerAndIsKept) {
   EXPECT_THROW(_saveDataManager.SaveMoney(400), savestore::SaveFileError);
   std::ifstream in(SaveFile(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+}
+
+TEST_F(SaveDataManagerTest, ATransactionRaisesMoneyUpdatedOnceAfterItsCommitAndNotAtAllWhenUndone) {
+  _saveDataManager.SaveMoney(400);
+  std::vector<int> seen;
+  _saveDataManager.MoneyUpdated.Add([&] { seen.push_back(_saveDataManager.GetMoney()); });
+  {
+    auto transaction = _saveDataManager.BeginTransaction();
+    _saveDataManager.SaveAddMoney(-80);
+    {
+      auto inner = _saveDataManager.BeginTransaction();
+      _saveDataManager.SaveAddMoney(5);
+      inner.Commit();
+    }
+    _saveDataManager.SavePurchaseProduct(1026);
+    EXPECT_TRUE(seen.empty());
+    transaction.Commit();
+  }
+  EXPECT_EQ(seen, std::vector<int>{325});
+  seen.clear();
+  {
+    auto transaction = _saveDataManager.BeginTransaction();
+    _saveDataManager.SaveMoney(1);
+  }
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(_saveDataManager.GetMoney(), 325);
+  // A later transaction that leaves the money alone does not announce the undone change.
+  {
+    auto transaction = _saveDataManager.BeginTransaction();
+    _saveDataManager.SaveWatchPointAddedVideoTimes(1);
+    transaction.Commit();
+  }
+  EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(SaveDataManagerTest, AFailedWriteTellsThePlayerOnceAndTheSaveKeepsWhatItHad) {
+  { TitleStart first(_saveDataManager); }
+  _saveDataManager.SaveMoney(12345);
+  QuestSaveDataRepository quests(_saveDataManager);
+  quests.Load();
+  QuestSaveDataRepository::QuestSaveData* quest = nullptr;
+  quests.GetQuestSaveData(3, quest);
+  int moneyUpdates = 0;
+  _saveDataManager.MoneyUpdated.Add([&] { ++moneyUpdates; });
+  shared::SaveFailureNotice* notice = nullptr;
+  {
+    testsupport::FullDisk full;
+    quest->SetProgress(QuestSaveDataRepository::QuestProgress::Clear);
+    EXPECT_FALSE(quests.SaveWithMoney(50));
+    notice = _runtime.FindObjectOfType<shared::SaveFailureNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->IsShowing());
+    EXPECT_EQ(notice->ShownText().rfind("Progress could not be saved: ", 0), 0u) << notice->ShownText();
+    for (int frame = 0; frame < 200; ++frame) _runtime.Step();
+    EXPECT_FALSE(notice->IsShowing()) << "the notice goes after a few seconds";
+    // Still failing: the player has been told already.
+    EXPECT_THROW(_saveDataManager.SaveMoney(1), savestore::SaveFileError);
+    EXPECT_FALSE(notice->IsShowing());
+  }
+  EXPECT_EQ(moneyUpdates, 0);
+  EXPECT_EQ(_saveDataManager.GetMoney(), 12345);
+  EXPECT_FALSE(_saveDataManager.KeyExists("QuestProgressKey"));
+  EXPECT_GE(_log.Count(engine::LogLevel::Error), 2);
+  // Once a write went through, the next failure is news again.
+  _saveDataManager.SaveMoney(12000);
+  {
+    testsupport::FullDisk full;
+    EXPECT_THROW(_saveDataManager.SaveMoney(1), savestore::SaveFileError);
+    EXPECT_TRUE(notice->IsShowing());
+  }
+  EXPECT_EQ(_saveDataManager.GetMoney(), 12000);
+}
+
+TEST_F(SaveDataManagerTest, AQuestRewardIsOneWriteOfTheMoneyAndTheProgress) {
+  _saveDataManager.SaveMoney(400);
+  QuestSaveDataRepository quests(_saveDataManager);
+  QuestSaveDataRepository::QuestSaveData* quest = nullptr;
+  quests.GetQuestSaveData(7, quest);
+  quest->SetProgress(QuestSaveDataRepository::QuestProgress::Clear);
+  int moneyUpdates = 0;
+  _saveDataManager.MoneyUpdated.Add([&] { ++moneyUpdates; });
+  EXPECT_TRUE(quests.SaveWithMoney(30));
+  EXPECT_EQ(_saveDataManager.GetMoney(), 430);
+  EXPECT_EQ(moneyUpdates, 1);
+  QuestSaveDataRepository again(_saveDataManager);
+  again.Load();
+  EXPECT_TRUE(again.IsCleared(7));
+}
+
+TEST_F(SaveDataManagerTest, ASaveThatLostItsVersionIsRepairedNotReset) {
+  savestore::SaveStore& store = _saveDataManager.Store();
+  store.Save("Money", 12345);
+  store.Save("GameStartTime", 1700000000);
+  store.Save("ShopPlayerDataKey", std::vector<ProductData>{{2, 2}, {1050, 1}});
+  store.Save("PlayerData", PlayerData{2, 109, 0});
+  store.Save("QuestProgressKey", nlohmann::json::parse(R"([{"_questId":3,"_questProgress":2}])"));
+  int moneyUpdates = 0;
+  _saveDataManager.MoneyUpdated.Add([&] { ++moneyUpdates; });
+
+  TitleStart title(_saveDataManager);
+  EXPECT_EQ(store.Load<int>("SaveDataVersion"), 1);
+  EXPECT_EQ(store.Load<int>("Money"), 12345);
+  EXPECT_EQ(store.Load<int>("GameStartTime"), 1700000000);
+  EXPECT_EQ(store.Load<int>("SaveTime"), Now);
+  EXPECT_EQ(store.Load<PlayerData>("PlayerData"), (PlayerData{2, 109, 0}));
+  EXPECT_EQ(store.Load<std::vector<ProductData>>("ShopPlayerDataKey"),
+            (std::vector<ProductData>{{2, 2}, {1050, 1}, {1, 1}, {1025, 1}, {5000, 1}}));
+  EXPECT_TRUE(title.quests.IsCleared(3));
+  EXPECT_EQ(moneyUpdates, 0);
+  EXPECT_TRUE(_log.ContainsText("repaired, not reset")) << "the log says what happened";
+  EXPECT_TRUE(_log.ContainsText("SaveDataVersion"));
+
+  // Whole now: the next start writes nothing.
+  const auto before = store.Keys();
+  _log.Clear();
+  TitleStart second(_saveDataManager);
+  EXPECT_EQ(store.Keys(), before);
+  EXPECT_FALSE(_log.ContainsText("repaired"));
+}
+
+TEST_F(SaveDataManagerTest, ASaveWithItsVersionButNoDefaultProductsGetsThem) {
+  // What a first start killed before the products were written used to leave.
+  savestore::SaveStore& store = _saveDataManager.Store();
+  for (const char* key : {"GameStartTime", "SaveTime", "SatietyLastRecoverTime"}) store.Save(key, 1700000000);
+  store.Save("Money", 400);
+  store.Save("SaveDataVersion", 1);
+  TitleStart title(_saveDataManager);
+  EXPECT_EQ(store.Load<std::vector<int>>("ItemList"), (std::vector<int>{1, 1025, 5000}));
+  EXPECT_EQ(store.Load<PlayerData>("PlayerData"), (PlayerData{1, 24, 1}));
+  EXPECT_EQ(store.Load<int>("WatchPointAddedVideoTimes"), 0);
+  EXPECT_EQ(store.Load<int>("Money"), 400);
+  EXPECT_EQ(store.Load<int>("GameStartTime"), 1700000000);
+  EXPECT_TRUE(_log.ContainsText("repaired, not reset"));
 }
 
 TEST_F(SaveDataManagerTest, OneManagerPerProcessKeptAcrossScenes) {

@@ -2,6 +2,8 @@
 /// One entry of the item inventory: an item id and how many of it the player has.
 #include <nlohmann/json.hpp>
 
+#include "Packages/JsonInput/JsonInput.h"
+
 namespace larkmoor {
 
 struct InventoryData {
@@ -11,5 +13,10 @@ struct InventoryData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(InventoryData, itemId, itemNum)
+
+inline void ReadFields(jsoninput::FieldReader& read, InventoryData& data) {
+  read("itemId", data.itemId);
+  read("itemNum", data.itemNum);
+}
 
 }  // namespace larkmoor

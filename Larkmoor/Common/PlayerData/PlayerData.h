@@ -2,6 +2,8 @@
 /// The player's appearance selection (character, clothes and hair ids), saved under "PlayerData".
 #include <nlohmann/json.hpp>
 
+#include "Packages/JsonInput/JsonInput.h"
+
 namespace larkmoor {
 
 struct PlayerData {
@@ -13,5 +15,11 @@ struct PlayerData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PlayerData, CharacterId, ClothesId, HairId)
+
+inline void ReadFields(jsoninput::FieldReader& read, PlayerData& data) {
+  read("CharacterId", data.CharacterId);
+  read("ClothesId", data.ClothesId);
+  read("HairId", data.HairId);
+}
 
 }  // namespace larkmoor

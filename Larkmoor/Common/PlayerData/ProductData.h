@@ -2,6 +2,8 @@
 /// How many times the player bought one shop product; the list of these is the shop's state.
 #include <nlohmann/json.hpp>
 
+#include "Packages/JsonInput/JsonInput.h"
+
 namespace larkmoor {
 
 struct ProductData {
@@ -11,5 +13,10 @@ struct ProductData {
 };
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ProductData, id, purchasedNum)
+
+inline void ReadFields(jsoninput::FieldReader& read, ProductData& data) {
+  read("id", data.id);
+  read("purchasedNum", data.purchasedNum);
+}
 
 }  // namespace larkmoor

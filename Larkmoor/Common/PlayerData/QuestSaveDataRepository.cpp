@@ -12,6 +12,18 @@ void QuestSaveDataRepository::Save() {
   _saveDataManager.Save(SaveDataQuestProgressKey, _questSaveDataList);
 }
 
+bool QuestSaveDataRepository::SaveWithMoney(int money) {
+  try {
+    auto transaction = _saveDataManager.BeginTransaction();
+    _saveDataManager.SaveAddMoney(money);
+    Save();
+    transaction.Commit();
+    return true;
+  } catch (const savestore::SaveFileError&) {
+    return false;
+  }
+}
+
 bool QuestSaveDataRepository::GetQuestSaveData(int questId, QuestSaveData*& questSaveData) {
   for (QuestSaveData& record : _questSaveDataList) {
     if (record.QuestId() == questId) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Larkmoor/Share/IPlayerDataRepository.h"
+#include "Packages/JsonInput/JsonInput.h"
 
 namespace larkmoor {
 
@@ -33,6 +34,12 @@ class QuestSaveDataRepository : public IPlayerDataRepository {
       data._questId = json.at("_questId").get<int>();
       data._questProgress = static_cast<QuestProgress>(json.at("_questProgress").get<int>());
     }
+    friend void ReadFields(jsoninput::FieldReader& read, QuestSaveData& data) {
+      read("_questId", data._questId);
+      int progress = static_cast<int>(data._questProgress);
+      read("_questProgress", progress);
+      data._questProgress = static_cast<QuestProgress>(progress);
+    }
 
    private:
     int _questId = 0;
@@ -45,6 +52,10 @@ class QuestSaveDataRepository : public IPlayerDataRepository {
 
   void Load() override;
   void Save() override;
+  /// A quest reward: adds `money` coins and writes the list, as one write. False when it could
+  /// not be saved (the player is told): nothing was written, and the list in memory keeps the
+  /// change until the next Load reads the file again.
+  bool SaveWithMoney(int money);
 
   /// The quest's record and true; when there is none, a new {questId, None} record appended to
   /// the list in memory, and false. The record stays where it is until the next Load.

@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Core/Debug.h"
+#include "Larkmoor/Common/MasterData/ShopMasterDataRepository.h"
+#include "Larkmoor/Common/PlayerData/PlayerDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
 #include "Larkmoor/Share/GameConstants.h"
 #include "Larkmoor/Share/SaveDataManager.h"
@@ -41,10 +44,55 @@ bool ShopPurchaser::IsPurchasable(int productId, int productPrice) const {
 
 bool ShopPurchaser::Purchase(int productId, const Entity_Shop::Param& param) {
   if (!IsPurchasable(productId, param.price)) return false;
-  // Money never goes below zero here: the check above saw at least the price.
-  _saveDataManager.SaveAddMoney(-param.price);
-  PurchaseProduct(productId);
-  return true;
+  try {
+    auto transaction = _saveDataManager.BeginTransaction();
+    // Money never goes below zero here: the check above saw at least the price.
+    _saveDataManager.SaveAddMoney(-param.price);
+    PurchaseProduct(productId);
+    transaction.Commit();
+    return true;
+  } catch (const savestore::SaveFileError&) {
+    // Nothing was written; the counts in memory go back to what the file holds.
+    _shopPlayerDataRepository.Load();
+    return false;
+  }
+}
+
+bool ShopPurchaser::PurchaseAndSelect(const Entity_Shop::Param& product, PlayerDataRepository& playerDataRepository) {
+  try {
+    auto transaction = _saveDataManager.BeginTransaction();
+    if (!Purchase(product.productId, product)) return false;
+    if (product.category == ShopMasterDataRepository::characterCategoryString) OnPurchaseCharacter(product.productId);
+    PlayerData selection = playerDataRepository.LoadPlayerData().value_or(PlayerData{});
+    SelectProduct(product, selection);
+    playerDataRepository.SavePlayerData(selection);
+    transaction.Commit();
+    return true;
+  } catch (const savestore::SaveFileError&) {
+    _shopPlayerDataRepository.Load();
+    return false;
+  } catch (...) {
+    _shopPlayerDataRepository.Load();
+    throw;
+  }
+}
+
+void ShopPurchaser::SelectProduct(const Entity_Shop::Param& product, PlayerData& playerData) {
+  switch (ShopMasterDataRepository::GetCategoryByString(product.category)) {
+    case ShopMasterDataRepository::ShopCategory::Character:
+      playerData.ClothesId = GetDefaultClothesId(product.id);
+      playerData.CharacterId = product.id;
+      engine::Debug::Log("OnSelectCharacter CharacterId " + std::to_string(playerData.CharacterId));
+      return;
+    case ShopMasterDataRepository::ShopCategory::Clothes:
+      playerData.ClothesId = product.id;
+      engine::Debug::Log("OnSelectClothes ClothesId " + std::to_string(playerData.ClothesId));
+      return;
+    case ShopMasterDataRepository::ShopCategory::Hair:
+      playerData.HairId = product.id;
+      engine::Debug::Log("OnSelectHair HairId " + std::to_string(playerData.HairId));
+      return;
+  }
 }
 
 void ShopPurchaser::PurchaseProduct(int productId) {
@@ -69,9 +117,14 @@ void ShopPurchaser::PurchaseDefaultHair(int characterProductId) {
 }
 
 void ShopPurchaser::PurchaseDefault() {
-  if (IsPurchasable(GameConstants::DefaultCharacterProductId, 0)) {
-    PurchaseCharacter(GameConstants::DefaultCharacterProductId);
-  }
+  // Free: a save whose money reads as negative still gets it.
+  if (!OwnsDefault()) PurchaseCharacter(GameConstants::DefaultCharacterProductId);
+}
+
+bool ShopPurchaser::OwnsDefault() {
+  // Read first, so that the default is added to what the file holds rather than over it.
+  _shopPlayerDataRepository.Load();
+  return _shopPlayerDataRepository.IsPurchased(GameConstants::DefaultCharacterProductId);
 }
 
 int ShopPurchaser::GetDefaultClothProductId(int characterProductId) {
@@ -80,6 +133,21 @@ int ShopPurchaser::GetDefaultClothProductId(int characterProductId) {
 
 int ShopPurchaser::GetDefaultHairProductId(int characterProductId) {
   return DefaultsOf(characterProductId).hairProductId;
+}
+
+int ShopPurchaser::GetDefaultClothesId(int characterId) {
+  switch (characterId) {
+    case 1:
+      return GameConstants::DefaultClothesId_Aoi;
+    case 2:
+      return GameConstants::DefaultClothesId_Taichi;
+    case 3:
+      return GameConstants::DefaultClothesId_Satomi;
+    case 4:
+      return GameConstants::DefaultClothesId_Honoka;
+    default:
+      throw std::out_of_range("characterId: no character " + std::to_string(characterId));
+  }
 }
 
 }  // namespace larkmoor
