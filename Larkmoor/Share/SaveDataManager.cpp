@@ -12,6 +12,7 @@
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Larkmoor/Share/GameConstants.h"
+#include "Shared/GameSaveFile.h"
 #include "Shared/SaveFailureNotice.h"
 
 namespace larkmoor {
@@ -220,12 +221,6 @@ std::optional<std::string> SaveDataManager::OpenError() const {
   }
 }
 
-savestore::SaveStore& SaveDataManager::Store() const {
-  if (!_store) {
-    _store = std::make_unique<savestore::SaveStore>(engine::PlatformSettings::Current().DataFolder() /
-                                                    std::string(SaveFileName));
-  }
-  return *_store;
-}
+savestore::SaveStore& SaveDataManager::Store() const { return shared::GameSaveFile::Current().Store(); }
 
 }  // namespace larkmoor

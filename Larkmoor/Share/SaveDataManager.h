@@ -20,6 +20,7 @@
 #include "Engine/Core/Event.h"
 #include "Packages/JsonInput/JsonInput.h"
 #include "Packages/SaveStore/SaveStore.h"
+#include "Shared/GameSaveFile.h"
 #include "Shared/PersistentSingleton.h"
 
 namespace larkmoor {
@@ -38,7 +39,7 @@ class SaveDataManager : public shared::PersistentSingleton<SaveDataManager> {
   static constexpr std::string_view RecordType_SEVolume = "RecordType_SEVolume";
   static constexpr int SaveDataVersion = 1;
   /// The save file's name in the data folder.
-  static constexpr std::string_view SaveFileName = "save.sqlite3";
+  static constexpr std::string_view SaveFileName = shared::GameSaveFile::FileName;
 
   /// Several saves of one action (a purchase, a quest reward, the first start) as one write: all
   /// of them reach the file at Commit, or none of them (an exception, or leaving the scope
@@ -175,7 +176,6 @@ class SaveDataManager : public shared::PersistentSingleton<SaveDataManager> {
   void ReportWriteFailure(const savestore::SaveFileError& error);
   void ReportWriteSucceeded() { _writeFailing = false; }
 
-  mutable std::unique_ptr<savestore::SaveStore> _store;
   mutable std::set<std::string, std::less<>> _warnedKeys;
   /// The money was written inside the open transaction: MoneyUpdated waits for its commit.
   bool _moneyChanged = false;
