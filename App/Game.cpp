@@ -1,7 +1,11 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <iostream>
 
 #include "App/AppOptions.h"
@@ -32,6 +36,45 @@ void SetUpLog(const std::filesystem::path& dataFolder) {
   logger->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%^%l%$] %v");
   logger->flush_on(spdlog::level::warn);
   engine::Debug::SetLogger(logger);
+}
+
+// A script file runs to its first failing step (exit 4). Standard input ("-") and named pipes
+// run each line as it arrives and answer it on standard output, which then carries nothing else:
+// whatever else would write there (a library, say) goes to standard error.
+int RunScript(engine::SceneDriver& driver, const std::string& script) {
+  const bool piped = script == "-" || engine::AutomationScript::IsPipe(script);
+  if (!piped) {
+    try {
+      engine::AutomationScript::RunFile(driver, script);
+    } catch (const engine::AutomationError& e) {
+      std::cerr << "larkmoor: script " << script << ": " << e.what() << "\n";
+      return 4;
+    }
+    return 0;
+  }
+  std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+  if (answers == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+    std::cerr << "larkmoor: cannot set up standard output for the script\n";
+    return 4;
+  }
+  // A reader that goes away ends the answers, not the game.
+  std::signal(SIGPIPE, SIG_IGN);
+  auto answer = [answers](std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), answers);
+    std::fputc('\n', answers);
+    std::fflush(answers);
+  };
+  int exitCode = 0;
+  if (script == "-") {
+    engine::AutomationScript::RunInteractive(driver, std::cin, answer);
+  } else if (std::ifstream pipe(script); pipe) {
+    engine::AutomationScript::RunInteractive(driver, pipe, answer);
+  } else {
+    std::cerr << "larkmoor: cannot read the script " << script << "\n";
+    exitCode = 4;
+  }
+  std::fclose(answers);
+  return exitCode;
 }
 
 }  // namespace
@@ -108,12 +151,7 @@ int RunGame(const AppOptions& options) {
   if (options.script) {
     engine::SceneDriver driver(runtime);
     driver.SetBeforeFrame([&] { pump(); });
-    try {
-      engine::AutomationScript::RunFile(driver, *options.script);
-    } catch (const engine::AutomationError& e) {
-      std::cerr << "larkmoor: script " << *options.script << ": " << e.what() << "\n";
-      exitCode = 4;
-    }
+    exitCode = RunScript(driver, *options.script);
     frames = static_cast<int>(runtime.FrameCount());
   } else {
     engine::GameLoopOptions loopOptions;

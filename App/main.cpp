@@ -12,7 +12,9 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Keep the save, preferences and log in this folder");
   cli.add_flag("--offline", options.offline, "Behave as if the network were unreachable");
   cli.add_option("--screenshot", options.screenshot, "Write the last frame to this PNG file when the run ends");
-  cli.add_option("--script", options.script, "Run this automation script (one command a line), then stop");
+  cli.add_option("--script", options.script,
+                 "Run this automation script (one command a line), then stop; - or a named pipe runs "
+                 "lines as they arrive and answers each on standard output");
   cli.add_option("--width", options.width, "Window width in pixels")->check(CLI::Range(64, 8192));
   cli.add_option("--height", options.height, "Window height in pixels")->check(CLI::Range(64, 8192));
   CLI11_PARSE(cli, argc, argv);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Collider;
+class StateWriter;
 struct ControllerColliderHit;
 struct Collision;
 
@@ -65,6 +66,10 @@ class Component : public Object {
   virtual void OnControllerColliderHit(const ControllerColliderHit& /*hit*/) {}
   virtual void OnCollisionEnter(const Collision& /*collision*/) {}
   virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+  /// Adds what a player can see of this component to the scene dump's "state" of its object
+  /// (see docs/PLAYING-FROM-OUTSIDE.md); nothing by default.
+  virtual void WriteState(StateWriter& /*state*/) const {}
 
  protected:
   Component() = default;

@@ -42,11 +42,38 @@ void InputState::OnInput() {
   }
   std::vector<PendingEvent> events;
   events.swap(_pending);
+  // Each key and each finger changes at most once a frame: a press and its release that arrive
+  // together (a tap shorter than a frame) show as a press now and a release next frame, so the
+  // tap is never lost. What a key or finger does after a held-back event waits with it, in order.
+  std::array<bool, static_cast<std::size_t>(Key::Count)> keyChanged{};
+  std::vector<int> fingersBegun, fingersHeld;
+  auto contains = [](const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
   for (auto& event : events) {
+    if (event.kind == PendingEvent::Kind::Key) {
+      bool& changed = keyChanged[Index(event.key)];
+      if (changed) {
+        _pending.push_back(std::move(event));
+      } else if (_keys[Index(event.key)] != event.down) {
+        _keys[Index(event.key)] = event.down;
+        changed = true;
+      }
+      continue;
+    }
+    if (event.kind == PendingEvent::Kind::Text) {
+      _textThisFrame += event.text;
+      continue;
+    }
     auto touch = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.fingerId == event.id; });
+    const bool begun = contains(fingersBegun, event.id);
+    const bool ended = touch != _touches.end() && touch->phase == TouchPhase::Ended;
+    if (contains(fingersHeld, event.id) || ended || (begun && event.kind != PendingEvent::Kind::Move)) {
+      if (!contains(fingersHeld, event.id)) fingersHeld.push_back(event.id);
+      _pending.push_back(std::move(event));
+      continue;
+    }
     switch (event.kind) {
-      case PendingEvent::Kind::Key: _keys[Index(event.key)] = event.down; break;
-      case PendingEvent::Kind::Text: _textThisFrame += event.text; break;
       case PendingEvent::Kind::Down:
         if (touch == _touches.end()) {
           _touches.push_back({event.id, event.position, Vector2(0.0f), TouchPhase::Began});
@@ -54,6 +81,7 @@ void InputState::OnInput() {
           touch->position = event.position;
           touch->phase = TouchPhase::Began;
         }
+        fingersBegun.push_back(event.id);
         _pointerPosition = event.position;
         break;
       case PendingEvent::Kind::Move:
@@ -71,6 +99,8 @@ void InputState::OnInput() {
           touch->phase = TouchPhase::Ended;
         }
         _pointerPosition = event.position;
+        break;
+      default:
         break;
     }
   }

@@ -1,8 +1,10 @@
 #pragma once
 /// Keys, the pointer and touches of the current runtime. The window (or a test) feeds events
 /// with the Simulate/Feed calls; they take effect at the start of the next frame, so "down this
-/// frame" reads the same everywhere in the frame. Positions are screen pixels, origin bottom-left.
-/// The mouse acts as touch 0.
+/// frame" reads the same everywhere in the frame. A key or finger changes at most once a frame:
+/// a press and release that arrive between two frames give the press on the next frame and the
+/// release on the one after, so a tap shorter than a frame is never lost. Positions are screen
+/// pixels, origin bottom-left. The mouse acts as touch 0.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -102,6 +102,11 @@ void PhysicsWorld::Register(Collider& collider) {
   collider._shapeDirty = false;
 }
 
+bool PhysicsWorld::Overlapping(const Collider& a, const Collider& b) const {
+  if (a._world != this || b._world != this) return false;
+  return _triggers.Contains(std::minmax(a._body, b._body));
+}
+
 void PhysicsWorld::Unregister(Collider& collider) {
   if (collider._world != this) return;
   const BodyId body = collider._body;

@@ -44,6 +44,8 @@ class PhysicsWorld : public RuntimeService {
   /// Enabled colliders, in the order they joined.
   const std::vector<Collider*>& Colliders() const { return _colliders; }
   Collider* ColliderOf(BodyId body) const;
+  /// Whether the last step saw the two colliders overlap (one of them a trigger).
+  bool Overlapping(const Collider& a, const Collider& b) const;
   CollisionWorld& World() { return _world; }
 
   // RuntimeService

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Platform/InstanceLock.h"
 
@@ -56,6 +58,23 @@ TEST(CommandLine, UnknownSceneIsAClearError) {
   GameRun run = RunGame("--headless --frames 1 --scene No/Such/Scene --data-dir " + folder.string());
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_NE(run.output.find("No/Such/Scene"), std::string::npos) << run.output;
+}
+
+TEST(CommandLine, AScriptFileStopsAtItsFirstFailingStepWithExitCodeFour) {
+  auto folder = FreshFolder("script");
+  std::filesystem::create_directories(folder);
+  const auto script = folder / "steps.txt";
+  std::ofstream(script) << "wait 2\nclick Nowhere\nquit\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {script.string(), "line 2: no active object named 'Nowhere'"},
+      {folder.string(), "is a directory"},
+      {"/dev/zero", "is not a file"},
+  };
+  for (const auto& [path, message] : cases) {
+    GameRun run = RunGame("--headless --script " + path + " --data-dir " + folder.string());
+    EXPECT_EQ(run.exitCode, 4) << run.output;
+    EXPECT_NE(run.output.find(message), std::string::npos) << run.output;
+  }
 }
 
 }  // namespace

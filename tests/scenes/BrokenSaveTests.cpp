@@ -11,6 +11,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "tests/Support/TempFolder.h"
@@ -39,7 +40,9 @@ TEST(BrokenSave, TitleExplainsAndTouchesNothing) {
     driver.StepFrames(5);
     EXPECT_TRUE(driver.Exists("Canvas/SaveErrorPanel"));
     EXPECT_FALSE(driver.Find("StartButton").GetComponent<engine::Button>()->Interactable());
-    driver.Click("StartButton");
+    // The driver will not press a disabled control; a finger that presses there anyway starts nothing.
+    EXPECT_THROW(driver.Click("StartButton"), engine::AutomationError);
+    driver.ClickAt(driver.Find("StartButton").GetComponent<engine::RectTransform>()->GetScreenRect().Center());
     EXPECT_TRUE(log.ContainsText(file.string()));
     driver.StepSeconds(2);
     EXPECT_EQ(runtime.ActiveScene().Path(), TitleScenePath);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/Input.h"
@@ -114,6 +116,48 @@ TEST(Input, EventsTakeEffectAtTheNextFrameWithPhases) {
   EXPECT_EQ(KeyFromName("F12"), Key::F12);
   EXPECT_EQ(KeyFromName("space"), Key::Space);
   EXPECT_EQ(KeyFromName("nonsense"), Key::None);
+}
+
+TEST(Input, ATapShorterThanAFrameShowsItsPressThenItsRelease) {
+  Runtime runtime;
+  // Two taps of Space and one of the pointer between two frames; W let go and pressed again.
+  Input::SimulateKeyDown(Key::W);
+  runtime.Step();
+  Input::SimulateKeyDown(Key::Space);
+  Input::SimulateKeyUp(Key::Space);
+  Input::SimulateKeyDown(Key::Space);
+  Input::SimulateKeyUp(Key::Space);
+  Input::SimulateKeyUp(Key::W);
+  Input::SimulateKeyDown(Key::W);
+  Input::SimulatePointerDown({10, 20});
+  Input::SimulatePointerMove({12, 20});
+  Input::SimulatePointerUp({14, 20});
+  struct Seen {
+    bool spaceDown, spaceUp, wDown, wUp, mouseDown, mouseUp;
+  };
+  std::vector<Seen> frames;
+  for (int i = 0; i < 5; ++i) {
+    runtime.Step();
+    frames.push_back({Input::GetKeyDown(Key::Space), Input::GetKeyUp(Key::Space), Input::GetKeyDown(Key::W),
+                      Input::GetKeyUp(Key::W), Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0)});
+    if (i == 0) {
+      EXPECT_EQ(Input::GetTouch(0).position, Vector2(12, 20)) << "moves before the release count at once";
+    }
+  }
+  const std::vector<Seen> expected = {{true, false, false, true, true, false},
+                                      {false, true, true, false, false, true},
+                                      {true, false, false, false, false, false},
+                                      {false, true, false, false, false, false},
+                                      {false, false, false, false, false, false}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Seen& a = frames[i];
+    const Seen& e = expected[i];
+    EXPECT_EQ(std::tie(a.spaceDown, a.spaceUp, a.wDown, a.wUp, a.mouseDown, a.mouseUp),
+              std::tie(e.spaceDown, e.spaceUp, e.wDown, e.wUp, e.mouseDown, e.mouseUp))
+        << "frame " << i;
+  }
+  EXPECT_TRUE(Input::GetKey(Key::W));
+  EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST(Resources, MissingPathsGiveNothingAndPathsCannotClimbOut) {

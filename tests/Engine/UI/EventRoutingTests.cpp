@@ -124,6 +124,11 @@ TEST_F(EventRoutingTest, PressAndReleaseWithinOneFrameStillClicks) {
   std::unique_ptr<int> clicks(Counter(button));
   Input::SimulatePointerDown({270, 480});
   Input::SimulatePointerUp({270, 480});
+  // The input shows the press on the next frame and the release on the one after.
+  runtime.Step();
+  EXPECT_TRUE(button->IsPressed());
+  runtime.Step();
+  EXPECT_EQ(*clicks, 1);
   runtime.Step();
   EXPECT_EQ(*clicks, 1);
 }
