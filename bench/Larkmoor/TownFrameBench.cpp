@@ -1,5 +1,7 @@
 // What one frame of the town costs: every update and the physics step headless, and the same
-// with the offscreen renderer drawing it.
+// with the offscreen renderer drawing it. "CPU" is the main thread's time, "Time" the wall
+// clock's; "allocs/frame" counts operator new calls (every thread) per frame once the town has
+// settled, which should be none.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include "Engine/Render/Window.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "tests/Support/CountingAllocator.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ struct Town {
     engine::Input::SimulateKeyDown(engine::Key::W);
     engine::Input::SimulateKeyDown(engine::Key::D);
     runtime->StepFrames(5);
+    // Two seconds for what the first frames of a town start (greetings, pictures of new texts).
+    runtime->StepFrames(60);
   }
   ~Town() {
     runtime.reset();
@@ -49,15 +54,24 @@ struct Town {
   }
 };
 
-void BM_HeadlessTownFrame(benchmark::State& state) {
-  Town town(false);
+void RunFrames(benchmark::State& state, bool rendered) {
+  Town town(rendered);
+  const std::uint64_t allocations = testsupport::AllocationCount();
+  const std::uint64_t bytes = testsupport::AllocatedBytes();
   for (auto _ : state) town.runtime->Step();
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
+                                                      benchmark::Counter::kAvgIterations);
+  state.counters["bytes/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocatedBytes() - bytes),
+                                                     benchmark::Counter::kAvgIterations);
+}
+
+void BM_HeadlessTownFrame(benchmark::State& state) {
+  RunFrames(state, false);
 }
 BENCHMARK(BM_HeadlessTownFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_RenderedTownFrame(benchmark::State& state) {
-  Town town(true);
-  for (auto _ : state) town.runtime->Step();
+  RunFrames(state, true);
 }
 BENCHMARK(BM_RenderedTownFrame)->Unit(benchmark::kMillisecond);
 
