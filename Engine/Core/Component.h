@@ -59,6 +59,13 @@ class Component : public Object {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
 
+  /// For engine components that a system walks each frame (renderers, colliders, canvases):
+  /// join that system's list here, leave it in LeaveSystems. The runtime calls JoinSystems just
+  /// before OnEnable and LeaveSystems just after OnDisable, which every enabled component gets
+  /// before it is destroyed; game code keeps to OnEnable and OnDisable.
+  virtual void JoinSystems() {}
+  virtual void LeaveSystems() {}
+
   // Physics hooks (the physics module defines these types and calls these).
   virtual void OnTriggerEnter(Collider& /*other*/) {}
   virtual void OnTriggerStay(Collider& /*other*/) {}
@@ -86,7 +93,7 @@ class Component : public Object {
   bool _awoken = false;
   bool _enableCalled = false;  // OnEnable ran and OnDisable has not since
   bool _started = false;
-  bool _destroyed = false;    // OnDestroy ran or is queued to
+  bool _destroyed = false;  // OnDestroy ran or is queued to
   int _updateSlot = -1;
 };
 

@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) : _name(std::move(name)), _transform(*t
 
 GameObject::~GameObject() {
   // Children first, then components, while this object is still whole.
+  _transform._childTransforms.clear();
   _transform._children.clear();
   _components.clear();
 }
@@ -22,9 +23,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     parent->AdoptChild(std::move(owned));
     object->_activeInHierarchy = parent->GetGameObject().ActiveInHierarchy();
   } else {
-    Scene& scene = Runtime::Current().SceneForNewObject();
+    Runtime& runtime = Runtime::Current();
+    Scene& scene = runtime.SceneForNewObject();
     object->_scene = &scene;
     scene._roots.push_back(std::move(owned));
+    runtime.NoteHierarchyChange();
   }
   return object;
 }
@@ -44,6 +47,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  Runtime::Current().NoteHierarchyChange();
   UpdateActiveInHierarchy(_transform.Parent() ? _transform.Parent()->GetGameObject().ActiveInHierarchy() : true);
 }
 
@@ -57,7 +61,17 @@ void GameObject::UpdateActiveInHierarchy(bool parentActive) {
   } else {
     runtime.OnDeactivated(*this);
   }
-  for (auto* child : _transform.Children()) child->GetGameObject().UpdateActiveInHierarchy(now);
+  // The hooks just called may add, remove or reorder children: walk by index and start again
+  // when the list changed (a child already updated returns at once), so none is left stale.
+  const auto& children = _transform.Children();
+  std::uint64_t listVersion = _transform._childListVersion;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    children[i]->GetGameObject().UpdateActiveInHierarchy(now);
+    if (_transform._childListVersion != listVersion) {
+      listVersion = _transform._childListVersion;
+      i = static_cast<std::size_t>(-1);
+    }
+  }
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
@@ -80,12 +94,22 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-const std::string& Component::Name() const { return _gameObject->Name(); }
-const std::string& Component::Tag() const { return _gameObject->Tag(); }
-bool Component::CompareTag(std::string_view tag) const { return _gameObject->CompareTag(tag); }
+Transform& Component::GetTransform() const {
+  return _gameObject->GetTransform();
+}
+const std::string& Component::Name() const {
+  return _gameObject->Name();
+}
+const std::string& Component::Tag() const {
+  return _gameObject->Tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+  return _gameObject->CompareTag(tag);
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+  return _enabled && _gameObject->ActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -106,8 +130,12 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
   return detail::WaitRegistration::AdoptRoot(handle, handle.promise(), this);
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().GetScheduler().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+  Runtime::Current().GetScheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().GetScheduler().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+  Runtime::Current().GetScheduler().StopAllOf(this);
+}
 
 }  // namespace engine

@@ -37,7 +37,9 @@ Runtime& Runtime::Current() {
   return *currentRuntime;
 }
 
-Runtime* Runtime::TryCurrent() { return currentRuntime; }
+Runtime* Runtime::TryCurrent() {
+  return currentRuntime;
+}
 
 template <class F>
 void Runtime::Guard(Component& component, const char* hook, F&& call) {
@@ -56,7 +58,9 @@ void Runtime::Guard(Component& component, const char* hook, F&& call) {
 // ---------------------------------------------------------------------------------------------
 // Frames
 
-void Runtime::Step() { Step(_options.fixedDeltaTime); }
+void Runtime::Step() {
+  Step(_options.fixedDeltaTime);
+}
 
 void Runtime::Step(float deltaTime) {
   ++_frameCount;
@@ -128,9 +132,12 @@ void Runtime::CompactUpdateList() {
 // ---------------------------------------------------------------------------------------------
 // Components coming and going
 
-Scene& Runtime::SceneForNewObject() { return _buildScene ? *_buildScene : *_activeScene; }
+Scene& Runtime::SceneForNewObject() {
+  return _buildScene ? *_buildScene : *_activeScene;
+}
 
 void Runtime::OnComponentAttached(Component& component) {
+  NoteHierarchyChange();
   component._updateSlot = static_cast<int>(_updateList.size());
   _updateList.push_back(&component);
   ++_unstartedCount;
@@ -150,8 +157,8 @@ void Runtime::Inject(Component& component, Resolver* resolver) {
   try {
     component._injector(component, source);
   } catch (const std::exception& e) {
-    Debug::LogError(std::string("Injection into ") + std::string(component.TypeName()) + " on '" +
-                    component.Name() + "' failed: " + e.what());
+    Debug::LogError(std::string("Injection into ") + std::string(component.TypeName()) + " on '" + component.Name() +
+                    "' failed: " + e.what());
   }
 }
 
@@ -163,6 +170,7 @@ void Runtime::AwakeAndEnable(Component& component) {
   }
   if (component._enabled && !component._enableCalled && component.GetGameObject().ActiveInHierarchy()) {
     component._enableCalled = true;
+    Guard(component, "JoinSystems", [&] { component.JoinSystems(); });
     Guard(component, "OnEnable", [&] { component.OnEnable(); });
   }
 }
@@ -171,9 +179,11 @@ void Runtime::Disable(Component& component) {
   if (!component._enableCalled) return;
   component._enableCalled = false;
   Guard(component, "OnDisable", [&] { component.OnDisable(); });
+  Guard(component, "LeaveSystems", [&] { component.LeaveSystems(); });
 }
 
 void Runtime::OnActivated(GameObject& object) {
+  NoteHierarchyChange();
   for (std::size_t i = 0; i < object._components.size(); ++i) {
     Component& component = *object._components[i];
     // Components of a hierarchy still being built wake when the build ends.
@@ -184,6 +194,7 @@ void Runtime::OnActivated(GameObject& object) {
 }
 
 void Runtime::OnDeactivated(GameObject& object) {
+  NoteHierarchyChange();
   for (std::size_t i = 0; i < object._components.size(); ++i) {
     Component& component = *object._components[i];
     Disable(component);
@@ -192,6 +203,7 @@ void Runtime::OnDeactivated(GameObject& object) {
 }
 
 void Runtime::OnComponentEnabledChanged(Component& component) {
+  NoteHierarchyChange();
   if (!component.GetGameObject().ActiveInHierarchy() || component._destroyed) return;
   if (component._enabled) {
     if (!component._injected && _batchDepth > 0) return;
@@ -201,7 +213,9 @@ void Runtime::OnComponentEnabledChanged(Component& component) {
   }
 }
 
-void Runtime::BeginBatch() { ++_batchDepth; }
+void Runtime::BeginBatch() {
+  ++_batchDepth;
+}
 
 void Runtime::EndBatch(Resolver* resolver) {
   if (--_batchDepth > 0) return;
@@ -286,6 +300,7 @@ void Runtime::DestroyGameObjectNow(GameObject& object) {
   TearDownHierarchy(object);
   auto owned = object.GetTransform().DetachFromOwner();
   owned.reset();
+  NoteHierarchyChange();
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
@@ -298,6 +313,7 @@ void Runtime::DestroyComponentNow(Component& component) {
   component.Life()->alive = false;
   auto& list = component.GetGameObject()._components;
   std::erase_if(list, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  NoteHierarchyChange();
 }
 
 void Runtime::RunDeferredDestroys() {
@@ -317,8 +333,8 @@ void Runtime::RunDeferredDestroys() {
       if (Object* object = entry.object.Get()) DestroyImmediate(object);
     }
     for (auto& entry : later) _destroyQueue.push_back(std::move(entry));
-    bool onlyDelayed = std::all_of(_destroyQueue.begin(), _destroyQueue.end(),
-                                   [](const PendingDestroy& e) { return e.delay > 1e-6; });
+    bool onlyDelayed =
+        std::all_of(_destroyQueue.begin(), _destroyQueue.end(), [](const PendingDestroy& e) { return e.delay > 1e-6; });
     if (onlyDelayed) break;
   }
 }
@@ -333,6 +349,7 @@ void Runtime::DontDestroyOnLoad(Object* object) {
   if (!owned) return;
   root.GetTransform().SetSceneRecursive(_processScene.get());
   _processScene->_roots.push_back(std::move(owned));
+  NoteHierarchyChange();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,8 +380,8 @@ void Runtime::AdvanceSceneLoad() {
   PendingLoad& load = _loads.front();
   if (load.operation && load.framesLeft > 0) {
     --load.framesLeft;
-    load.operation->_progress = 0.9f * static_cast<float>(load.framesTotal - load.framesLeft) /
-                                static_cast<float>(load.framesTotal);
+    load.operation->_progress =
+        0.9f * static_cast<float>(load.framesTotal - load.framesLeft) / static_cast<float>(load.framesTotal);
     if (load.framesLeft > 0) return;
   }
   PendingLoad finished = std::move(load);
@@ -383,6 +400,7 @@ void Runtime::UnloadScene(Scene& scene) {
   }
   scene._roots.clear();
   scene._resolver.reset();
+  NoteHierarchyChange();
 }
 
 void Runtime::ReplaceActiveScene(const std::string& path) {
@@ -402,15 +420,16 @@ void Runtime::ReplaceActiveScene(const std::string& path) {
   for (std::size_t i = 0; i < _serviceOrder.size(); ++i) _serviceOrder[i]->OnSceneLoaded(*_activeScene);
 }
 
-void Runtime::ForEachGameObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& object) {
-    if (!object.IsAlive() || (!includeInactive && !object.ActiveInHierarchy())) return;
-    visit(object);
-    for (auto* child : object.GetTransform().Children()) walk(child->GetGameObject());
-  };
-  for (Scene* scene : {_activeScene.get(), _processScene.get()}) {
-    for (auto* root : scene->GetRootGameObjects()) walk(*root);
-  }
+std::vector<Ref<Component>> Runtime::AwokenComponents() const {
+  std::vector<Ref<Component>> found;
+  ForEachGameObject(
+      [&](GameObject& object) {
+        for (const auto& component : object._components) {
+          if (component->_awoken && !component->_destroyed) found.emplace_back(component.get());
+        }
+      },
+      true);
+  return found;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -418,28 +437,23 @@ void Runtime::ForEachGameObject(const std::function<void(GameObject&)>& visit, b
 
 void Runtime::BeginQuit() {
   if (_quitting) return;
-  ForEachGameObject(
-      [&](GameObject& object) {
-        for (auto* component : object.GetComponents<Component>()) {
-          if (component->_awoken) Guard(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
-        }
-      },
-      true);
+  // The hooks may change the hierarchy: the components are gathered first.
+  for (const Ref<Component>& ref : AwokenComponents()) {
+    if (Component* component = ref.Get()) {
+      Guard(*component, "OnApplicationQuit", [&] { component->OnApplicationQuit(); });
+    }
+  }
   _quitting = true;
 }
 
 void Runtime::SetPaused(bool paused) {
   if (_paused == paused) return;
   _paused = paused;
-  ForEachGameObject(
-      [&](GameObject& object) {
-        for (auto* component : object.GetComponents<Component>()) {
-          if (component->_awoken) {
-            Guard(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
-          }
-        }
-      },
-      true);
+  for (const Ref<Component>& ref : AwokenComponents()) {
+    if (Component* component = ref.Get()) {
+      Guard(*component, "OnApplicationPause", [&] { component->OnApplicationPause(paused); });
+    }
+  }
 }
 
 void Runtime::SetScreenSize(int width, int height) {

@@ -76,8 +76,15 @@ class Runtime {
   /// Builds a prefab's hierarchy, injects it from `resolver` (or its scene's container), then
   /// runs Awake and OnEnable for its active components.
   GameObject* Instantiate(const PrefabBuilder& prefab, Transform* parent = nullptr, Resolver* resolver = nullptr);
-  /// Calls `visit` on every object of the active and process scenes, depth first.
-  void ForEachGameObject(const std::function<void(GameObject&)>& visit, bool includeInactive) const;
+  /// Calls `visit` on every object of the active and process scenes, depth first. `visit` must
+  /// not change the hierarchy (collect what it finds, then act on that).
+  template <class Visit>
+  void ForEachGameObject(Visit&& visit, bool includeInactive) const;
+  /// Counts changes of the scenes' structure: objects made, destroyed, moved, reordered,
+  /// activated or deactivated, and components added, removed, enabled or disabled. A system
+  /// that keeps something drawn from the hierarchy rebuilds it when this has moved.
+  std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+  void NoteHierarchyChange() { ++_hierarchyVersion; }
 
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const;
@@ -161,6 +168,10 @@ class Runtime {
   void TearDownEverything();
   template <class F>
   void Guard(Component& component, const char* hook, F&& call);
+  template <class Visit>
+  static void Walk(GameObject& object, Visit& visit, bool includeInactive);
+  /// Every awoken component of the scenes, for hooks that may change the hierarchy.
+  std::vector<Ref<Component>> AwokenComponents() const;
 
   RuntimeOptions _options;
   SceneRegistry _registry;
@@ -184,6 +195,7 @@ class Runtime {
   detail::Scheduler _scheduler;
   std::mt19937 _random;
   std::uint64_t _frameCount = 0;
+  std::uint64_t _hierarchyVersion = 0;
   float _deltaTime = 0.0f;
   double _elapsedTime = 0.0;
   int _targetFrameRate = -1;
@@ -196,12 +208,29 @@ class Runtime {
   Runtime* _previous = nullptr;
 };
 
+template <class Visit>
+void Runtime::Walk(GameObject& object, Visit& visit, bool includeInactive) {
+  if (!object.IsAlive() || (!includeInactive && !object.ActiveInHierarchy())) return;
+  visit(object);
+  for (Transform* child : object.GetTransform().Children()) Walk(child->GetGameObject(), visit, includeInactive);
+}
+
+template <class Visit>
+void Runtime::ForEachGameObject(Visit&& visit, bool includeInactive) const {
+  for (const Scene* scene : {_activeScene.get(), _processScene.get()}) {
+    for (const auto& root : scene->_roots) Walk(*root, visit, includeInactive);
+  }
+}
+
 template <class T>
 std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
   ForEachGameObject(
       [&](GameObject& object) {
-        for (auto* component : object.GetComponents<T>()) found.push_back(component);
+        for (const auto& component : object.Components()) {
+          if (component->_destroyed) continue;
+          if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
+        }
       },
       includeInactive);
   return found;
@@ -209,8 +238,16 @@ std::vector<T*> Runtime::FindObjectsOfType(bool includeInactive) const {
 
 template <class T>
 T* Runtime::FindObjectOfType(bool includeInactive) const {
-  auto all = FindObjectsOfType<T>(includeInactive);
-  return all.empty() ? nullptr : all.front();
+  T* found = nullptr;
+  ForEachGameObject(
+      [&](GameObject& object) {
+        for (const auto& component : object.Components()) {
+          if (found != nullptr) return;
+          if (!component->_destroyed) found = dynamic_cast<T*>(component.get());
+        }
+      },
+      includeInactive);
+  return found;
 }
 
 template <class T>

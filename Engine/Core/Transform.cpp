@@ -5,19 +5,26 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Scene.h"
 
 namespace engine {
 namespace {
 std::atomic<std::uint64_t> lastVersion{0};
+
+void HierarchyChanged() {
+  if (Runtime* runtime = Runtime::TryCurrent()) runtime->NoteHierarchyChange();
 }
+}  // namespace
 
 Transform::Transform(GameObject& owner, std::shared_ptr<detail::LifeBlock> life)
     : Object(std::move(life)), _gameObject(&owner) {}
 
 Transform::~Transform() = default;
 
-const std::string& Transform::Name() const { return _gameObject->Name(); }
+const std::string& Transform::Name() const {
+  return _gameObject->Name();
+}
 
 void Transform::MarkDirty() {
   _worldDirty = true;
@@ -54,9 +61,13 @@ void Transform::SetLocalScale(const Vector3& scale) {
   MarkDirty();
 }
 
-Vector3 Transform::LocalEulerAngles() const { return math::EulerAngles(_localRotation); }
+Vector3 Transform::LocalEulerAngles() const {
+  return math::EulerAngles(_localRotation);
+}
 
-void Transform::SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(math::Euler(euler)); }
+void Transform::SetLocalEulerAngles(const Vector3& euler) {
+  SetLocalRotation(math::Euler(euler));
+}
 
 Vector3 Transform::Position() const {
   UpdateWorld();
@@ -76,9 +87,13 @@ void Transform::SetRotation(const Quaternion& rotation) {
   SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-Vector3 Transform::EulerAngles() const { return math::EulerAngles(Rotation()); }
+Vector3 Transform::EulerAngles() const {
+  return math::EulerAngles(Rotation());
+}
 
-void Transform::SetEulerAngles(const Vector3& euler) { SetRotation(math::Euler(euler)); }
+void Transform::SetEulerAngles(const Vector3& euler) {
+  SetRotation(math::Euler(euler));
+}
 
 Vector3 Transform::LossyScale() const {
   return _parent ? _parent->LossyScale() * _localScale : _localScale;
@@ -89,16 +104,24 @@ void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion
   SetRotation(rotation);
 }
 
-Vector3 Transform::Forward() const { return Rotation() * math::Forward; }
-Vector3 Transform::Right() const { return Rotation() * math::Right; }
-Vector3 Transform::Up() const { return Rotation() * math::Up; }
+Vector3 Transform::Forward() const {
+  return Rotation() * math::Forward;
+}
+Vector3 Transform::Right() const {
+  return Rotation() * math::Right;
+}
+Vector3 Transform::Up() const {
+  return Rotation() * math::Up;
+}
 
 const Matrix4x4& Transform::LocalToWorldMatrix() const {
   UpdateWorld();
   return _localToWorld;
 }
 
-Matrix4x4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Matrix4x4 Transform::WorldToLocalMatrix() const {
+  return glm::inverse(LocalToWorldMatrix());
+}
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {
   return Vector3(LocalToWorldMatrix() * Vector4(point, 1.0f));
@@ -108,7 +131,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& point) const {
   return Vector3(WorldToLocalMatrix() * Vector4(point, 1.0f));
 }
 
-Vector3 Transform::TransformDirection(const Vector3& direction) const { return Rotation() * direction; }
+Vector3 Transform::TransformDirection(const Vector3& direction) const {
+  return Rotation() * direction;
+}
 
 Vector3 Transform::InverseTransformDirection(const Vector3& direction) const {
   return glm::inverse(Rotation()) * direction;
@@ -133,7 +158,9 @@ void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
   SetRotation(math::LookRotation(direction, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.Position(), worldUp); }
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) {
+  LookAt(target.Position(), worldUp);
+}
 
 Transform& Transform::Root() {
   Transform* t = this;
@@ -149,14 +176,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 }
 
 Transform* Transform::GetChild(std::size_t index) const {
-  return index < _children.size() ? &_children[index]->GetTransform() : nullptr;
-}
-
-std::vector<Transform*> Transform::Children() const {
-  std::vector<Transform*> children;
-  children.reserve(_children.size());
-  for (auto& child : _children) children.push_back(&child->GetTransform());
-  return children;
+  return index < _childTransforms.size() ? _childTransforms[index] : nullptr;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -202,7 +222,14 @@ void Transform::SetSiblingIndex(int index) {
   siblings.erase(siblings.begin() + current);
   index = std::clamp(index, 0, static_cast<int>(siblings.size()));
   siblings.insert(siblings.begin() + index, std::move(self));
+  if (_parent) {
+    auto& list = _parent->_childTransforms;
+    list.erase(list.begin() + current);
+    list.insert(list.begin() + index, this);
+    ++_parent->_childListVersion;
+  }
   MarkDirty();
+  HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {
@@ -214,13 +241,17 @@ std::string Transform::Path() const {
   return _parent ? _parent->Path() + "/" + Name() : Name();
 }
 
-std::uint64_t Transform::Version() const { return _version; }
+std::uint64_t Transform::Version() const {
+  return _version;
+}
 
 std::unique_ptr<GameObject> Transform::DetachChild(GameObject& child) {
   for (auto it = _children.begin(); it != _children.end(); ++it) {
     if (it->get() == &child) {
       auto owned = std::move(*it);
+      _childTransforms.erase(_childTransforms.begin() + (it - _children.begin()));
       _children.erase(it);
+      ++_childListVersion;
       return owned;
     }
   }
@@ -246,9 +277,13 @@ void Transform::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   transform.SetSceneRecursive(_gameObject->GetScene());
   if (index < 0 || index >= static_cast<int>(_children.size())) {
     _children.push_back(std::move(child));
+    _childTransforms.push_back(&transform);
   } else {
     _children.insert(_children.begin() + index, std::move(child));
+    _childTransforms.insert(_childTransforms.begin() + index, &transform);
   }
+  ++_childListVersion;
+  HierarchyChanged();
 }
 
 void Transform::SetSceneRecursive(Scene* scene) {
@@ -278,6 +313,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   } else {
     MarkDirty();
   }
+  HierarchyChanged();
   _gameObject->UpdateActiveInHierarchy(_parent ? _parent->GetGameObject().ActiveInHierarchy() : true);
 }
 

@@ -64,10 +64,11 @@ class Transform final : public Object {
   Transform& Root();
   bool IsChildOf(const Transform& ancestor) const;
 
-  std::size_t ChildCount() const { return _children.size(); }
+  std::size_t ChildCount() const { return _childTransforms.size(); }
   Transform* GetChild(std::size_t index) const;
-  /// A snapshot of the children, safe to iterate while the hierarchy changes.
-  std::vector<Transform*> Children() const;
+  /// The children in order, without a copy. The list changes with the hierarchy: a loop whose
+  /// body may add, remove or move children walks a copy of it (or walks by index).
+  const std::vector<Transform*>& Children() const { return _childTransforms; }
   /// A direct child by name, or a path of names below this one ("Panel/StartButton").
   Transform* Find(std::string_view path) const;
   /// The first descendant with this name, depth first.
@@ -98,6 +99,8 @@ class Transform final : public Object {
   GameObject* _gameObject;
   Transform* _parent = nullptr;
   std::vector<std::unique_ptr<GameObject>> _children;
+  std::vector<Transform*> _childTransforms;  // the same children, as Children() hands them out
+  std::uint64_t _childListVersion = 0;       // moves whenever a child comes, goes or moves
 
   Vector3 _localPosition{0.0f};
   Quaternion _localRotation{1, 0, 0, 0};

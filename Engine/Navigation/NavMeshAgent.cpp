@@ -103,7 +103,7 @@ void NavMeshAgent::Arrive() {
   _currentSpeed = 0.0f;
 }
 
-void NavMeshAgent::OnEnable() {
+void NavMeshAgent::JoinSystems() {
   // Joining now means the mesh is built as soon as the scene has loaded.
   _world = &Runtime::Current().GetService<NavigationWorld>();
 }

@@ -54,7 +54,7 @@ class NavMeshAgent : public Component {
   void SetUpdateRotation(bool update) { _updateRotation = update; }
 
  protected:
-  void OnEnable() override;
+  void JoinSystems() override;
   void OnDisable() override;
   void Update() override;
 

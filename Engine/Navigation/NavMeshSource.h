@@ -10,7 +10,7 @@ class NavMeshSource : public Component {
  protected:
   /// Makes sure the runtime's navigation joins the frame, so the mesh is built when the scene
   /// has loaded.
-  void OnEnable() override;
+  void JoinSystems() override;
 };
 
 }  // namespace engine

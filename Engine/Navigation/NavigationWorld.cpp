@@ -60,7 +60,7 @@ void OrientUp(TriangleMesh& mesh) {
 
 }  // namespace
 
-void NavMeshSource::OnEnable() {
+void NavMeshSource::JoinSystems() {
   Runtime::Current().GetService<NavigationWorld>();
 }
 

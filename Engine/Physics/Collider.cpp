@@ -52,11 +52,11 @@ void Collider::AppendTriangles(TriangleMesh& out) const {
   out.AppendBox(pose, half);
 }
 
-void Collider::OnEnable() {
+void Collider::JoinSystems() {
   Runtime::Current().GetService<PhysicsWorld>().Register(*this);
 }
 
-void Collider::OnDisable() {
+void Collider::LeaveSystems() {
   if (_world) _world->Unregister(*this);
 }
 
@@ -73,11 +73,11 @@ void Rigidbody::MoveRotation(const Quaternion& rotation) {
   GetTransform().SetRotation(rotation);
 }
 
-void Rigidbody::OnEnable() {
+void Rigidbody::JoinSystems() {
   if (auto* world = Runtime::Current().FindService<PhysicsWorld>()) world->MarkAttachmentsDirty();
 }
 
-void Rigidbody::OnDisable() {
+void Rigidbody::LeaveSystems() {
   if (auto* runtime = Runtime::TryCurrent()) {
     if (auto* world = runtime->FindService<PhysicsWorld>()) world->MarkAttachmentsDirty();
   }

@@ -41,8 +41,8 @@ class Collider : public Component {
 
  protected:
   Collider() = default;
-  void OnEnable() override;
-  void OnDisable() override;
+  void JoinSystems() override;
+  void LeaveSystems() override;
   /// Subclasses call this when their shape changes.
   void ShapeChanged();
   PhysicsWorld* World() const { return _world; }

@@ -22,8 +22,8 @@ class Rigidbody : public Component {
   void MoveRotation(const Quaternion& rotation);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void JoinSystems() override;
+  void LeaveSystems() override;
 
  private:
   bool _isKinematic = true;

@@ -6,19 +6,17 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Render/RenderWorld.h"
 
 namespace engine {
 
 Camera* Camera::Main() {
-  Runtime* runtime = Runtime::TryCurrent();
-  if (runtime == nullptr) return nullptr;
-  Camera* first = nullptr;
-  for (Camera* camera : runtime->FindObjectsOfType<Camera>()) {
-    if (!camera->Enabled()) continue;
+  const RenderWorld* world = RenderWorld::Existing();
+  if (world == nullptr) return nullptr;
+  for (Camera* camera : world->cameras) {
     if (camera->CompareTag("MainCamera")) return camera;
-    if (first == nullptr) first = camera;
   }
-  return first;
+  return world->cameras.empty() ? nullptr : *world->cameras.begin();
 }
 
 void Camera::SetFieldOfView(float degrees) {

@@ -51,6 +51,10 @@ class Camera : public Component {
   Ray ScreenPointToRay(const Vector2& screen) const;
   Ray ScreenPointToRay(const Vector3& screen) const { return ScreenPointToRay(Vector2{screen.x, screen.y}); }
 
+ protected:
+  void JoinSystems() override;
+  void LeaveSystems() override;
+
  private:
   float _fieldOfView = 60;
   float _near = 0.3f;

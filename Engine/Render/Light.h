@@ -16,6 +16,10 @@ class Light : public Component {
   const Color& AmbientColor() const { return _ambient; }
   void SetAmbientColor(const Color& color) { _ambient = color; }
 
+ protected:
+  void JoinSystems() override;
+  void LeaveSystems() override;
+
  private:
   Color _color{1.0f, 0.96f, 0.9f, 1};
   float _intensity = 1.0f;
@@ -34,6 +38,10 @@ class BlobShadow : public Component {
   /// Height of the ground the shadow lies on, relative to the object's origin.
   float GroundOffset() const { return _groundOffset; }
   void SetGroundOffset(float offset) { _groundOffset = offset; }
+
+ protected:
+  void JoinSystems() override;
+  void LeaveSystems() override;
 
  private:
   float _radius = 0.5f;

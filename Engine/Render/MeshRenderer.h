@@ -23,6 +23,10 @@ class MeshRenderer : public Component {
   /// Hides the mesh without disabling the component's hooks.
   void SetVisible(bool visible) { _visible = visible; }
 
+ protected:
+  void JoinSystems() override;
+  void LeaveSystems() override;
+
  private:
   std::vector<MaterialPtr> _materials;
   bool _visible = true;

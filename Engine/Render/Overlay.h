@@ -25,6 +25,8 @@ class OverlayRegistry : public RuntimeService {
   void Remove(IOverlay* overlay);
   /// A sorted copy, safe while overlays come and go.
   std::vector<IOverlay*> Sorted() const;
+  /// The same copy into `out`, whose storage a caller keeps from frame to frame.
+  void SortedInto(std::vector<IOverlay*>& out) const;
 
  private:
   std::vector<IOverlay*> _overlays;

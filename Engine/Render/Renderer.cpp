@@ -14,6 +14,7 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Overlay.h"
+#include "Engine/Render/RenderWorld.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/Window.h"
@@ -23,15 +24,6 @@ namespace {
 
 // GL objects of meshes and textures nobody holds are freed this often.
 constexpr std::uint64_t SweepEveryFrames = 120;
-
-// What one walk over the scene finds to draw.
-struct SceneContents {
-  std::vector<Camera*> cameras;
-  std::vector<MeshRenderer*> meshes;
-  std::vector<SkinnedMeshRenderer*> skinned;
-  std::vector<BlobShadow*> shadows;
-  Light* light = nullptr;
-};
 
 // The six planes of a view-projection's frustum, pointing inwards (Gribb and Hartmann).
 struct Frustum {
@@ -63,30 +55,15 @@ bool Visible(const Frustum& frustum, const Mesh& mesh, const Matrix4x4& model) {
   return frustum.SeesSphere(Vector3(model * Vector4(localCenter, 1)), localRadius * scale);
 }
 
-SceneContents Collect(const Runtime& runtime) {
-  SceneContents contents;
-  runtime.ForEachGameObject(
-      [&](GameObject& object) {
-        for (const auto& component : object.Components()) {
-          if (!component->Enabled()) continue;
-          Component* c = component.get();
-          if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
-            contents.meshes.push_back(mesh);
-          } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(c)) {
-            contents.skinned.push_back(skinned);
-          } else if (auto* shadow = dynamic_cast<BlobShadow*>(c)) {
-            contents.shadows.push_back(shadow);
-          } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-            contents.cameras.push_back(camera);
-          } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && contents.light == nullptr) {
-            contents.light = light;
-          }
-        }
-      },
-      false);
-  std::stable_sort(contents.cameras.begin(), contents.cameras.end(),
-                   [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
-  return contents;
+// Cameras draw in Depth order, cameras of one depth in the order they were enabled. The list is
+// short, so an insertion sort (stable, and needing no buffer) does.
+void SortByDepth(std::vector<Camera*>& cameras) {
+  for (std::size_t i = 1; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i];
+    std::size_t j = i;
+    for (; j > 0 && cameras[j - 1]->Depth() > camera->Depth(); --j) cameras[j] = cameras[j - 1];
+    cameras[j] = camera;
+  }
 }
 
 }  // namespace
@@ -147,16 +124,19 @@ void Renderer::OnRender() {
 }
 
 void Renderer::DrawCameras() {
-  const SceneContents scene = Collect(_runtime);
+  const RenderWorld& scene = _runtime.GetService<RenderWorld>();
+  _cameras.assign(scene.cameras.begin(), scene.cameras.end());
+  SortByDepth(_cameras);
   const int w = _window->Width(), h = _window->Height();
   SceneLighting lighting;
-  if (scene.light != nullptr) {
-    lighting.direction = scene.light->GetTransform().Forward();
-    lighting.color = scene.light->GetColor();
-    lighting.intensity = scene.light->Intensity();
-    lighting.ambient = scene.light->AmbientColor();
+  if (!scene.lights.empty()) {
+    const Light& light = **scene.lights.begin();
+    lighting.direction = light.GetTransform().Forward();
+    lighting.color = light.GetColor();
+    lighting.intensity = light.Intensity();
+    lighting.ambient = light.AmbientColor();
   }
-  if (scene.cameras.empty()) {
+  if (_cameras.empty()) {
     // Nothing looks at the world: the user interface still gets a clean background.
     glViewport(0, 0, w, h);
     const Color sky = Color::Hex(0x8FD3F4);
@@ -165,7 +145,7 @@ void Renderer::DrawCameras() {
     return;
   }
   bool first = true;
-  for (Camera* camera : scene.cameras) {
+  for (Camera* camera : _cameras) {
     ViewSetup view;
     view.view = camera->ViewMatrix();
     view.projection = camera->ProjectionMatrix();
@@ -193,7 +173,7 @@ void Renderer::DrawCameras() {
       _meshes->Draw(filter->GetMesh(), model, renderer->Materials());
       ++_stats.meshes;
     }
-    for (SkinnedMeshRenderer* renderer : scene.skinned) {
+    for (SkinnedMeshRenderer* renderer : scene.skinnedMeshes) {
       const MeshPtr& mesh = renderer->SharedMesh();
       if (!renderer->Visible() || !mesh || mesh->Indices().empty()) continue;
       renderer->Skin(_skinScratch);
@@ -215,7 +195,8 @@ void Renderer::DrawOverlays() {
   glViewport(0, 0, w, h);
   _painter->Begin(w, h);
   if (overlays != nullptr) {
-    for (IOverlay* overlay : overlays->Sorted()) overlay->DrawOverlay(*_painter, w, h);
+    overlays->SortedInto(_overlays);
+    for (IOverlay* overlay : _overlays) overlay->DrawOverlay(*_painter, w, h);
   }
   _painter->End();
   _stats.uiQuads = _painter->QuadCount();

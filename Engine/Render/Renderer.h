@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Camera;
+class IOverlay;
 class Runtime;
 class Window;
 
@@ -74,6 +76,8 @@ class Renderer : public RuntimeService {
   std::unique_ptr<UiPainter> _painter;
   std::unique_ptr<MeshPass> _meshes;
   std::vector<std::string> _captures;
+  std::vector<Camera*> _cameras;     // this frame's, in drawing order
+  std::vector<IOverlay*> _overlays;  // this frame's, in drawing order
   std::vector<MeshVertex> _skinScratch;
   RenderStats _stats;
   bool _presentEnabled = true;

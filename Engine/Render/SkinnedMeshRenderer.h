@@ -31,6 +31,10 @@ class SkinnedMeshRenderer : public Component {
   bool Visible() const { return _visible; }
   void SetVisible(bool visible) { _visible = visible; }
 
+ protected:
+  void JoinSystems() override;
+  void LeaveSystems() override;
+
  private:
   MeshPtr _mesh;
   std::vector<MaterialPtr> _materials;

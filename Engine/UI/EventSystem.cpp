@@ -63,7 +63,8 @@ void EventSystem::Collect() {
   _elements.clear();
   auto* overlays = _runtime.FindService<OverlayRegistry>();
   if (overlays == nullptr) return;
-  for (IOverlay* overlay : overlays->Sorted()) {
+  overlays->SortedInto(_overlays);
+  for (IOverlay* overlay : _overlays) {
     if (auto* canvas = dynamic_cast<Canvas*>(overlay)) canvas->CollectElements(_elements);
   }
 }

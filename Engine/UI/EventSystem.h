@@ -58,6 +58,7 @@ class EventSystem : public RuntimeService {
   Runtime& _runtime;
   std::map<int, Pointer> _pointers;
   std::vector<CanvasElement> _elements;
+  std::vector<IOverlay*> _overlays;
   std::vector<std::pair<Vector2, Vector2>> _scrolls;
   Ref<GameObject> _selected;
   float _dragThreshold = 10;

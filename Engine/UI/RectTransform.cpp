@@ -48,6 +48,10 @@ UiPlacement RectTransform::Placement() const {
     const Runtime& runtime = Runtime::Current();
     outer.rect = {0, 0, static_cast<float>(runtime.ScreenWidth()), static_cast<float>(runtime.ScreenHeight())};
   }
+  return PlacementIn(outer);
+}
+
+UiPlacement RectTransform::PlacementIn(const UiPlacement& outer) const {
   const float k = outer.scale;
   const ScreenRect& p = outer.rect;
   const float ax0 = p.x + p.width * _anchorMin.x, ax1 = p.x + p.width * _anchorMax.x;

@@ -45,6 +45,9 @@ class RectTransform : public Component {
   Vector2 Size() const;
   /// Where the element is on the screen now; an element outside any canvas uses the screen.
   UiPlacement Placement() const;
+  /// The placement inside `outer`, the placement of the parent (or the screen's, for a parent
+  /// without a RectTransform): what Placement() gives, without walking up again.
+  UiPlacement PlacementIn(const UiPlacement& outer) const;
   ScreenRect GetScreenRect() const { return Placement().rect; }
   /// The canvas this element is drawn by (its own or the nearest above it).
   Canvas* GetCanvas() const;

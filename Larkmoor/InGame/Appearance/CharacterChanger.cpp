@@ -25,9 +25,12 @@ void SetLayerRecursive(engine::GameObject& object, int layer) {
 
 std::string CharacterChanger::GetModelQualitySuffix(ModelQuality quality) {
   switch (quality) {
-    case ModelQuality::High: return "_h";
-    case ModelQuality::Middle: return "_m";
-    case ModelQuality::Low: return "_l";
+    case ModelQuality::High:
+      return "_h";
+    case ModelQuality::Middle:
+      return "_m";
+    case ModelQuality::Low:
+      return "_l";
   }
   throw std::out_of_range("modelQuality");
 }
@@ -35,9 +38,12 @@ std::string CharacterChanger::GetModelQualitySuffix(ModelQuality quality) {
 std::string CharacterChanger::GetAnimationControllerPath() const {
   switch (_currentIndex) {
     case 0:
-    case 1: return "Animations/AoiThirdPersonAnimatorController";
-    case 2: return "Animations/ThirdPersonAnimatorController";
-    default: return "";
+    case 1:
+      return "Animations/AoiThirdPersonAnimatorController";
+    case 2:
+      return "Animations/ThirdPersonAnimatorController";
+    default:
+      return "";
   }
 }
 
@@ -61,7 +67,9 @@ void CharacterChanger::Change(int /*characterType*/) {
 void CharacterChanger::DestroyCharacter() {
   auto* root = _characterRoot.Get();
   if (!root) return;
-  for (auto* child : root->Children()) {
+  // Each child leaves the list as it is moved out, so the loop walks a copy.
+  const std::vector<engine::Transform*> children = root->Children();
+  for (auto* child : children) {
     // Out of the way at once: the removal itself waits for the end of the frame, and the hair
     // and weapon searches that follow must find only the new model.
     child->GetGameObject().SetActive(false);

@@ -76,6 +76,38 @@ TEST(Lifecycle, ActiveFlagDrivesEnableAndDisable) {
   EXPECT_EQ(journal, (Journal{"r.OnEnable"})) << "Awake runs only once";
 }
 
+// Moves its siblings about when switched off: one out to the scene's roots, one to the front.
+class Rearranger : public Component {
+ public:
+  Transform* leaving = nullptr;
+  Transform* toFront = nullptr;
+  void OnDisable() override {
+    leaving->SetParent(nullptr);
+    toFront->SetAsFirstSibling();
+  }
+};
+
+TEST(Lifecycle, DeactivationKeepsUpWithAHookThatMovesTheChildren) {
+  Journal journal;  // outlives the runtime, whose teardown still writes to it
+  Runtime runtime;
+  auto* parent = GameObject::Create("Parent");
+  auto* first = GameObject::Create("First", &parent->GetTransform());
+  auto* second = GameObject::Create("Second", &parent->GetTransform());
+  auto* third = GameObject::Create("Third", &parent->GetTransform());
+  auto* rearranger = first->AddComponent<Rearranger>();
+  rearranger->leaving = &second->GetTransform();
+  rearranger->toFront = &third->GetTransform();
+  third->AddComponent<Recorder>(journal);
+
+  parent->SetActive(false);
+  EXPECT_FALSE(first->ActiveInHierarchy());
+  EXPECT_TRUE(second->ActiveInHierarchy()) << "a child moved out to the roots stays active";
+  EXPECT_FALSE(third->ActiveInHierarchy()) << "a child moved to the front is still switched off";
+  EXPECT_EQ(journal, (Journal{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+  EXPECT_EQ(parent->GetTransform().Children(),
+            (std::vector<Transform*>{&third->GetTransform(), &first->GetTransform()}));
+}
+
 TEST(Lifecycle, DisabledComponentSkipsUpdateButKeepsStartForLater) {
   Journal journal;  // outlives the runtime, whose teardown still writes to it
   Runtime runtime;

@@ -85,6 +85,32 @@ TEST_F(EventRoutingTest, ButtonUnderHiddenParentGetsNothingAndTheOneBelowDoes) {
   EXPECT_EQ(*belowClicks, 1);
 }
 
+TEST_F(EventRoutingTest, HitTestsFollowTheHierarchyAsItChanges) {
+  auto* below = MakeButton("Below", {0, 0}, {400, 200});
+  auto* above = MakeButton("Above", {0, 0}, {400, 200});
+  const Vector2 middle{270, 480};
+  EventSystem& events = *EventSystem::Current();
+  runtime.Step();
+  EXPECT_EQ(events.Raycast(middle), &above->GetGameObject());
+
+  below->GetTransform().SetAsLastSibling();
+  EXPECT_EQ(events.Raycast(middle), &below->GetGameObject()) << "a later sibling is drawn and hit above";
+  below->GetComponent<Image>()->SetEnabled(false);
+  EXPECT_EQ(events.Raycast(middle), &above->GetGameObject()) << "a disabled graphic is not hit";
+
+  Canvas* front = UiBuilder::CreateCanvas("Front");
+  front->SetSortOrder(5);
+  auto* moved = MakeButton("Moved", {0, 0}, {400, 200});
+  EXPECT_EQ(events.Raycast(middle), &moved->GetGameObject());
+  moved->GetTransform().SetParent(&front->GetTransform(), false);
+  moved->GetTransform().SetAsFirstSibling();
+  above->GetTransform().SetParent(&front->GetTransform(), false);
+  EXPECT_EQ(events.Raycast(middle), &above->GetGameObject()) << "moved into the front canvas, after Moved";
+
+  Object::DestroyImmediate(&above->GetGameObject());
+  EXPECT_EQ(events.Raycast(middle), &moved->GetGameObject());
+}
+
 TEST_F(EventRoutingTest, DisabledButtonNeverClicksButStillCoversWhatIsBelow) {
   auto* below = MakeButton("Below", {0, 0}, {400, 200});
   auto* disabled = MakeButton("Disabled", {0, 0}, {400, 200});
