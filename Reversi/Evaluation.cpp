@@ -47,7 +47,7 @@ constexpr WeightGroups Groups4 = MakeGroups(4);
 constexpr WeightGroups Groups6 = MakeGroups(6);
 constexpr WeightGroups Groups8 = MakeGroups(8);
 
-void CheckSize(int size) {
+void CheckWeightSize(int size) {
   if (size != 4 && size != 6 && size != 8) {
     throw std::invalid_argument("Reversi weight asked for board size " + std::to_string(size));
   }
@@ -69,7 +69,7 @@ int Evaluation::Evaluate(Bits own, Bits opp, int size) {
 }
 
 int Evaluation::Weight(int x, int z, int size) {
-  CheckSize(size);
+  CheckWeightSize(size);
   if (x < 0 || x >= size || z < 0 || z >= size) {
     throw std::out_of_range("Reversi weight asked off the board");
   }

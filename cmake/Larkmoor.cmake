@@ -8,6 +8,11 @@ target_compile_options(larkmoor_options INTERFACE -Wall -Wextra -Wno-missing-fie
 # code that cannot happen (GCC bugs 105329 and 106199); they would stop Release builds with
 # warnings as errors.
 target_compile_options(larkmoor_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-stringop-overread>)
+# In a batch of sources compiled as one, GCC takes every source but the first for a header and
+# warns about a coroutine of one using a type of its own anonymous namespace.
+if(CMAKE_UNITY_BUILD)
+  target_compile_options(larkmoor_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
 target_compile_definitions(larkmoor_options INTERFACE
   LARKMOOR_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/Assets"
   LARKMOOR_BUILD_ASSETS="${CMAKE_BINARY_DIR}/Assets")

@@ -15,9 +15,15 @@ if [ "${LARKMOOR_SANITIZE:-0}" = "1" ]; then
   sanitize=ON
   benchmarks=OFF
 fi
+extra=()
+if [ -n "${CI:-}" ]; then
+  # CI keeps only the line tables (all that stack traces and sanitizer reports read): much less
+  # to compile, write and link than full debug information.
+  extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DLARKMOOR_WERROR=ON -DLARKMOOR_SANITIZE=$sanitize -DLARKMOOR_BENCHMARKS=$benchmarks
+        -DLARKMOOR_WERROR=ON -DLARKMOOR_SANITIZE=$sanitize -DLARKMOOR_BENCHMARKS=$benchmarks "${extra[@]}"
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done

@@ -68,7 +68,7 @@ Detail DetailOf(ModelDetail detail) {
   return {10, 7, 10};
 }
 
-Color Shade(const Color& c, float f) {
+Color Shaded(const Color& c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
@@ -141,7 +141,7 @@ class ModelPainter {
       if (_o.skirt && _o.legs != _c.skin) {
         // The turned-down top of a knee sock.
         Limb(lower, CharacterMaterialSlot::Clothes, x, 0, KneeY - 0.05f, KneeY - 0.01f, 0.054f, 0.054f,
-             Shade(_o.legs, 1.15f));
+             Shaded(_o.legs, 1.15f));
       }
       if (_o.style == OutfitStyle::Tracksuit) {
         Block(upper, CharacterMaterialSlot::Clothes, {x + 0.066f * static_cast<float>(side), 0.45f, 0},
@@ -167,7 +167,7 @@ class ModelPainter {
       return;
     }
     Block(bone, CharacterMaterialSlot::Clothes, {x, 0.045f, 0.028f}, {0.1f, 0.09f, 0.19f}, _o.shoes);
-    Block(bone, CharacterMaterialSlot::Clothes, {x, 0.008f, 0.028f}, {0.104f, 0.016f, 0.194f}, Shade(_o.shoes, 0.75f));
+    Block(bone, CharacterMaterialSlot::Clothes, {x, 0.008f, 0.028f}, {0.104f, 0.016f, 0.194f}, Shaded(_o.shoes, 0.75f));
   }
 
   void Hips() {
@@ -180,7 +180,7 @@ class ModelPainter {
       _b.Cylinder(Place({0, 0.545f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.235f, 0.158f, 0.27f, _d.body + 4, _o.bottom);
       // A darker hem band gives the skirt its edge.
       _b.Cylinder(Place({0, 0.42f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.238f, 0.236f, 0.02f, _d.body + 4,
-                  Shade(_o.bottom, 0.8f));
+                  Shaded(_o.bottom, 0.8f));
     }
     if (_o.style == OutfitStyle::Yukata) {
       _b.Cylinder(Place({0, 0.37f, 0}, {0, 0, 0}, {1, 1, 0.8f}), 0.2f, 0.16f, 0.6f, _d.body, _o.top);
@@ -215,7 +215,7 @@ class ModelPainter {
         Block(SpineBone, CharacterMaterialSlot::Clothes, {0, 0.69f, FrontZ(0.69f) + 0.004f}, {0.018f, 0.018f, 0.01f},
               _o.topTrim);
         Block(SpineBone, CharacterMaterialSlot::Clothes, {-0.085f, 0.73f, FrontZ(0.73f) + 0.003f},
-              {0.06f, 0.008f, 0.008f}, Shade(_o.top, 0.7f));
+              {0.06f, 0.008f, 0.008f}, Shaded(_o.top, 0.7f));
         break;
       }
       case OutfitStyle::Schoolwear:
@@ -295,9 +295,9 @@ class ModelPainter {
       Block(SpineBone, CharacterMaterialSlot::Clothes, {0.032f * s, y, z}, {0.05f, 0.036f, 0.016f}, color,
             {0, 0, 18.0f * s});
       Block(SpineBone, CharacterMaterialSlot::Clothes, {0.02f * s, y - 0.045f, z - 0.002f}, {0.022f, 0.06f, 0.01f},
-            Shade(color, 0.9f), {0, 0, 14.0f * s});
+            Shaded(color, 0.9f), {0, 0, 14.0f * s});
     }
-    Block(SpineBone, CharacterMaterialSlot::Clothes, {0, y, z + 0.004f}, {0.024f, 0.026f, 0.02f}, Shade(color, 0.85f));
+    Block(SpineBone, CharacterMaterialSlot::Clothes, {0, y, z + 0.004f}, {0.024f, 0.026f, 0.02f}, Shaded(color, 0.85f));
   }
 
   void Dots(std::uint8_t bone, float y0, float y1, float radius) {
@@ -383,13 +383,13 @@ class ModelPainter {
       const Vector3 eye = OnHead(ex, 1.275f, 0.012f);
       const float yaw = std::atan2(ex, eye.z - HeadCenter.z) * 57.2958f;
       // Big anime eyes: dark iris, a lighter lower half, two catch-lights, a lash line on top.
-      _b.Sphere(Place(eye, {0, yaw, 0}, {0.72f, 1.0f, 0.3f}), 0.062f, 10, 6, Shade(_c.eyes, 0.55f));
+      _b.Sphere(Place(eye, {0, yaw, 0}, {0.72f, 1.0f, 0.3f}), 0.062f, 10, 6, Shaded(_c.eyes, 0.55f));
       _b.Sphere(Place(eye + Vector3{0, -0.018f, 0.006f}, {0, yaw, 0}, {0.62f, 0.55f, 0.3f}), 0.05f, 10, 5, _c.eyes);
       _b.Sphere(Place(eye + Vector3{0.014f * s, 0.02f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.016f, 6, 4, white);
       _b.Sphere(Place(eye + Vector3{-0.012f * s, -0.024f, 0.017f}, {0, yaw, 0}, {1, 1, 0.4f}), 0.008f, 6, 4, white);
       _b.Box(Place(eye + Vector3{0.004f * s, 0.058f, 0.004f}, {0, yaw, 0}), {0.1f, 0.014f, 0.02f}, palette::NavyDeep);
       // Brows sit under the fringe; blush on the cheeks.
-      _b.Box(Place(OnHead(0.1f * s, 1.39f, 0.0f), {0, yaw, 0}), {0.055f, 0.008f, 0.012f}, Shade(_c.hairColor, 0.9f));
+      _b.Box(Place(OnHead(0.1f * s, 1.39f, 0.0f), {0, yaw, 0}), {0.055f, 0.008f, 0.012f}, Shaded(_c.hairColor, 0.9f));
       const Vector3 cheek = OnHead(0.15f * s, 1.195f, 0.008f);
       _b.Sphere(Place(cheek, {0, std::atan2(cheek.x, cheek.z - HeadCenter.z) * 57.2958f, 0}, {1.3f, 0.7f, 0.25f}),
                 0.032f, 8, 4, palette::Pink);
@@ -398,7 +398,7 @@ class ModelPainter {
     const Vector3 mouth = OnHead(0, 1.158f, 0.006f);
     _b.Box(Place(mouth + Vector3{0, 0.006f, 0}, {0, 0, 0}), {0.05f, 0.008f, 0.012f}, Color::Hex(0xA23B45));
     _b.Sphere(Place(mouth + Vector3{0, -0.004f, 0}, {0, 0, 0}, {1.3f, 0.8f, 0.3f}), 0.016f, 8, 4, Color::Hex(0xD95A64));
-    _b.Box(Place(OnHead(0, 1.22f, 0.002f), {0, 0, 0}), {0.01f, 0.01f, 0.01f}, Shade(_c.skin, 0.88f));
+    _b.Box(Place(OnHead(0, 1.22f, 0.002f), {0, 0, 0}), {0.01f, 0.01f, 0.01f}, Shaded(_c.skin, 0.88f));
   }
 
   void Strand(const Vector3& at, const Vector3& euler, float width, float length, float depth) {

@@ -1,8 +1,10 @@
 // What one frame of the town costs: every update and the physics step headless, and the same
-// with the offscreen renderer drawing it. "CPU" is the main thread's time, "Time" the wall
-// clock's; "allocs/frame" counts operator new calls (every thread) per frame once the town has
-// settled, which should be none.
+// with the offscreen renderer drawing it, each frame finished (the software rasteriser draws on
+// its own threads, after the frame's calls have returned) before the next begins. "CPU" is the
+// main thread's time, "Time" the wall clock's; "allocs/frame" counts operator new calls (every
+// thread) per frame once the town has settled, which should be none.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +60,11 @@ void RunFrames(benchmark::State& state, bool rendered) {
   Town town(rendered);
   const std::uint64_t allocations = testsupport::AllocationCount();
   const std::uint64_t bytes = testsupport::AllocatedBytes();
-  for (auto _ : state) town.runtime->Step();
+  if (rendered) glFinish();
+  for (auto _ : state) {
+    town.runtime->Step();
+    if (rendered) glFinish();
+  }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
                                                       benchmark::Counter::kAvgIterations);
   state.counters["bytes/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocatedBytes() - bytes),
@@ -68,11 +74,11 @@ void RunFrames(benchmark::State& state, bool rendered) {
 void BM_HeadlessTownFrame(benchmark::State& state) {
   RunFrames(state, false);
 }
-BENCHMARK(BM_HeadlessTownFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeadlessTownFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RenderedTownFrame(benchmark::State& state) {
   RunFrames(state, true);
 }
-BENCHMARK(BM_RenderedTownFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderedTownFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

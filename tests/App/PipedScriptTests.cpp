@@ -21,7 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-std::filesystem::path FreshFolder(const char* name) {
+std::filesystem::path PipeFolder(const char* name) {
   auto folder = std::filesystem::temp_directory_path() /
                 (std::string("larkmoor-pipe-") + name + "-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
@@ -129,7 +129,7 @@ double Across(const json& a, const json& b) {
 }
 
 TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
-  const auto folder = FreshFolder("walk");
+  const auto folder = PipeFolder("walk");
   PipedGame game({"--headless", "--script", "-", "--data-dir", folder.string()}, folder / "stderr.txt");
   ASSERT_EQ(game.Answer("wait-until StartButton 10"), "ok 1");
   const json title = game.Dump();
@@ -172,7 +172,7 @@ TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
 }
 
 TEST(PipedScript, BadLinesAnswerAnErrorAndTheGameGoesOn) {
-  const auto folder = FreshFolder("errors");
+  const auto folder = PipeFolder("errors");
   PipedGame game({"--headless", "--script", "-", "--data-dir", folder.string()}, folder / "stderr.txt");
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"jump 3", "error 1: unknown command 'jump'"},
@@ -191,7 +191,7 @@ TEST(PipedScript, BadLinesAnswerAnErrorAndTheGameGoesOn) {
 }
 
 TEST(PipedScript, ANamedPipeIsReadLineByLine) {
-  const auto folder = FreshFolder("fifo");
+  const auto folder = PipeFolder("fifo");
   const auto fifo = folder / "steps";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   PipedGame game({"--headless", "--script", fifo.string(), "--data-dir", folder.string()}, folder / "stderr.txt");

@@ -14,7 +14,7 @@ namespace {
 
 using testing::Stones;
 
-int Rating(const GomokuAI& ai, const NoteGrid& board, bool blackTurn, StagePoint p) {
+int RatingAt(const GomokuAI& ai, const NoteGrid& board, bool blackTurn, StagePoint p) {
   return std::max(ai.GetScore(GomokuAI::GetInfo(board, blackTurn, p.x, p.y), true),
                   ai.GetScore(GomokuAI::GetInfo(board, !blackTurn, p.x, p.y), false));
 }
@@ -37,7 +37,7 @@ TEST(SearchTests, OneStoneIsAnsweredOnEveryNeighbourAtRandomAndNowhereElse) {
     for (int y = 4; y <= 11; ++y) {
       if (x == 7 && y == 7) continue;
       const bool adjacent = std::abs(x - 7) <= 1 && std::abs(y - 7) <= 1;
-      EXPECT_EQ(Rating(ai, board, false, {x, y}), adjacent ? 15 : 1) << x << "," << y;
+      EXPECT_EQ(RatingAt(ai, board, false, {x, y}), adjacent ? 15 : 1) << x << "," << y;
       if (adjacent) neighbours.insert({x, y});
     }
   }
@@ -50,8 +50,8 @@ TEST(SearchTests, OpenThreeIsBlockedAtEitherEndOnEveryDifficulty) {
        {AIDifficulty::Easy, AIDifficulty::Normal, AIDifficulty::Hard}) {
     GomokuAI ai(7);
     ai.SetDifficulty(difficulty);
-    EXPECT_EQ(Rating(ai, board, false, {5, 7}), 86);
-    EXPECT_EQ(Rating(ai, board, false, {9, 7}), 86);
+    EXPECT_EQ(RatingAt(ai, board, false, {5, 7}), 86);
+    EXPECT_EQ(RatingAt(ai, board, false, {9, 7}), 86);
     EXPECT_EQ(Choices(ai, board, false, 100),
               (std::set<std::pair<int, int>>{{5, 7}, {9, 7}}));
   }
@@ -60,7 +60,7 @@ TEST(SearchTests, OpenThreeIsBlockedAtEitherEndOnEveryDifficulty) {
 TEST(SearchTests, ClosedFourIsBlocked) {
   const NoteGrid board = Stones({{5, 7}, {6, 7}, {7, 7}, {8, 7}}, {{4, 7}});
   GomokuAI ai(3);
-  EXPECT_EQ(Rating(ai, board, false, {9, 7}), 95);
+  EXPECT_EQ(RatingAt(ai, board, false, {9, 7}), 95);
   EXPECT_EQ(Choices(ai, board, false, 50), (std::set<std::pair<int, int>>{{9, 7}}));
 }
 

@@ -33,7 +33,7 @@ namespace {
 
 using Rating = std::array<int, 3>;  // Easy, Normal, Hard
 
-Rating Ratings(const CombleInfo& info, bool attacking) {
+Rating RatingsOf(const CombleInfo& info, bool attacking) {
   return {GomokuAI::GetScore(info, attacking, AIDifficulty::Easy),
           GomokuAI::GetScore(info, attacking, AIDifficulty::Normal),
           GomokuAI::GetScore(info, attacking, AIDifficulty::Hard)};
@@ -42,7 +42,7 @@ Rating Ratings(const CombleInfo& info, bool attacking) {
 // A line of points laid along one direction: 'X' the tallied colour, 'O' the other, '.' empty,
 // '*' the point being rated. A leading '|' puts the first point on the board's edge, a trailing
 // '|' the last one.
-struct LineCase {
+struct TallyCase {
   const char* name;
   const char* pattern;
   CombleInfo expected;
@@ -50,7 +50,7 @@ struct LineCase {
   Rating defence;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name << " " << c.pattern; }
+void PrintTo(const TallyCase& c, std::ostream* os) { *os << c.name << " " << c.pattern; }
 
 struct Placement {
   NoteGrid board;
@@ -85,10 +85,10 @@ Placement Lay(std::string pattern, Direction d, bool tallyBlack) {
   return placement;
 }
 
-class ShapeTallyLineTests : public ::testing::TestWithParam<LineCase> {};
+class ShapeTallyLineTests : public ::testing::TestWithParam<TallyCase> {};
 
 TEST_P(ShapeTallyLineTests, TallyAndRatingsInEveryDirectionForBothColours) {
-  const LineCase& c = GetParam();
+  const TallyCase& c = GetParam();
   for (const Direction d : {Direction{1, 0}, Direction{0, 1}, Direction{1, 1}, Direction{1, -1}}) {
     for (const bool black : {true, false}) {
       const Placement placed = Lay(c.pattern, d, black);
@@ -97,8 +97,8 @@ TEST_P(ShapeTallyLineTests, TallyAndRatingsInEveryDirectionForBothColours) {
       SCOPED_TRACE(::testing::Message() << "direction (" << d.dx << ", " << d.dy << ") "
                                         << (black ? "black" : "white"));
       EXPECT_EQ(info, c.expected);
-      EXPECT_EQ(Ratings(info, true), c.attack);
-      EXPECT_EQ(Ratings(info, false), c.defence);
+      EXPECT_EQ(RatingsOf(info, true), c.attack);
+      EXPECT_EQ(RatingsOf(info, false), c.defence);
     }
   }
 }
@@ -106,65 +106,65 @@ TEST_P(ShapeTallyLineTests, TallyAndRatingsInEveryDirectionForBothColours) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, ShapeTallyLineTests,
     ::testing::Values(
-        LineCase{"Nothing", "..*..", {}, {1, 1, 1}, {1, 1, 1}},
-        LineCase{"BetweenOtherStones", ".O*O.", {}, {1, 1, 1}, {1, 1, 1}},
-        LineCase{"ClosedTwoAtTheEdge", "|X*..", {.Comble2 = 1, .Dush2 = 1}, {10, 10, 10},
+        TallyCase{"Nothing", "..*..", {}, {1, 1, 1}, {1, 1, 1}},
+        TallyCase{"BetweenOtherStones", ".O*O.", {}, {1, 1, 1}, {1, 1, 1}},
+        TallyCase{"ClosedTwoAtTheEdge", "|X*..", {.Comble2 = 1, .Dush2 = 1}, {10, 10, 10},
                  {5, 5, 5}},
-        LineCase{"OpenThree", "..XX*..", {.Comble3 = 1, .Live3 = 1}, {30, 50, 50},
+        TallyCase{"OpenThree", "..XX*..", {.Comble3 = 1, .Live3 = 1}, {30, 50, 50},
                  {35, 35, 35}},
-        LineCase{"ClosedThree", "OXX*..", {.Comble3 = 1, .Dush3 = 1}, {30, 30, 30},
+        TallyCase{"ClosedThree", "OXX*..", {.Comble3 = 1, .Dush3 = 1}, {30, 30, 30},
                  {25, 25, 25}},
-        LineCase{"FourBlockedAtBothEnds", "OXXX*O", {.Comble4 = 1}, {1, 1, 1}, {1, 1, 1}},
-        LineCase{"FourClosedByTheNearEdge", "|*XXX..", {.Comble4 = 1, .Dush4 = 1},
+        TallyCase{"FourBlockedAtBothEnds", "OXXX*O", {.Comble4 = 1}, {1, 1, 1}, {1, 1, 1}},
+        TallyCase{"FourClosedByTheNearEdge", "|*XXX..", {.Comble4 = 1, .Dush4 = 1},
                  {30, 60, 60}, {39, 39, 39}},
-        LineCase{"FourClosedByTheFarEdge", "..XXX*|", {.Comble4 = 1, .Dush4 = 1},
+        TallyCase{"FourClosedByTheFarEdge", "..XXX*|", {.Comble4 = 1, .Dush4 = 1},
                  {30, 60, 60}, {39, 39, 39}},
-        LineCase{"OpenFour", "..XXX*..", {.Comble4 = 1, .Live4 = 1}, {91, 91, 91},
+        TallyCase{"OpenFour", "..XXX*..", {.Comble4 = 1, .Live4 = 1}, {91, 91, 91},
                  {86, 86, 86}},
-        LineCase{"Five", ".XX*XX.", {.Comble5 = 1, .Live5 = 1}, {100, 100, 100},
+        TallyCase{"Five", ".XX*XX.", {.Comble5 = 1, .Live5 = 1}, {100, 100, 100},
                  {95, 95, 95}},
-        LineCase{"FiveBlockedAtBothEnds", "OXX*XXO", {.Comble5 = 1}, {100, 100, 100},
+        TallyCase{"FiveBlockedAtBothEnds", "OXX*XXO", {.Comble5 = 1}, {100, 100, 100},
                  {95, 95, 95}},
-        LineCase{"OpenSix", ".XXX*XX.", {.Comble5Plus = true, .Live5Plus = true},
+        TallyCase{"OpenSix", ".XXX*XX.", {.Comble5Plus = true, .Live5Plus = true},
                  {100, 100, 100}, {95, 95, 95}},
-        LineCase{"SixAtTheEdge", "|XXX*XX.", {.Comble5Plus = true, .Dush5Plus = true},
+        TallyCase{"SixAtTheEdge", "|XXX*XX.", {.Comble5Plus = true, .Dush5Plus = true},
                  {100, 100, 100}, {95, 95, 95}},
-        LineCase{"SixBlockedAtBothEnds", "OXXX*XXO", {.Comble5Plus = true}, {100, 100, 100},
+        TallyCase{"SixBlockedAtBothEnds", "OXXX*XXO", {.Comble5Plus = true}, {100, 100, 100},
                  {95, 95, 95}},
-        LineCase{"OneStoneBeyondAGap", "..*.X..", {.LiveJump2 = 1}, {19, 19, 19}, {1, 1, 1}},
-        LineCase{"OneStoneBeyondAGapAtTheEdge", "|*.X..", {.DushJump2 = 1}, {9, 9, 9},
+        TallyCase{"OneStoneBeyondAGap", "..*.X..", {.LiveJump2 = 1}, {19, 19, 19}, {1, 1, 1}},
+        TallyCase{"OneStoneBeyondAGapAtTheEdge", "|*.X..", {.DushJump2 = 1}, {9, 9, 9},
                  {1, 1, 1}},
-        LineCase{"GapThreeOnThePlusSide", "..X*.X..",
+        TallyCase{"GapThreeOnThePlusSide", "..X*.X..",
                  {.Comble2 = 1, .Live2 = 1, .LiveJump3 = 1}, {49, 49, 49}, {15, 15, 15}},
-        LineCase{"GapThreeOnTheMinusSide", "..X.X*..",
+        TallyCase{"GapThreeOnTheMinusSide", "..X.X*..",
                  {.Comble2 = 1, .Live2 = 1, .LiveJump3 = 1}, {49, 49, 49}, {15, 15, 15}},
-        LineCase{"GapThreeClosedBehind", "OX*.X..", {.Comble2 = 1, .Dush2 = 1, .DushJump3 = 1},
+        TallyCase{"GapThreeClosedBehind", "OX*.X..", {.Comble2 = 1, .Dush2 = 1, .DushJump3 = 1},
                  {29, 29, 29}, {5, 5, 5}},
-        LineCase{"GapThreeClosedBeyond", "..X*.XO", {.Comble2 = 1, .Live2 = 1, .DushJump3 = 1},
+        TallyCase{"GapThreeClosedBeyond", "..X*.XO", {.Comble2 = 1, .Live2 = 1, .DushJump3 = 1},
                  {29, 29, 29}, {15, 15, 15}},
-        LineCase{"GapFour", "..XX*.X..", {.Comble3 = 1, .Live3 = 1, .LiveJump4 = 1},
+        TallyCase{"GapFour", "..XX*.X..", {.Comble3 = 1, .Live3 = 1, .LiveJump4 = 1},
                  {30, 50, 50}, {35, 35, 35}},
-        LineCase{"EqualGapsTakeTheMinusSideClosed", "OX.X*X.X..",
+        TallyCase{"EqualGapsTakeTheMinusSideClosed", "OX.X*X.X..",
                  {.Comble3 = 1, .Live3 = 1, .DushJump4 = 1}, {59, 59, 59}, {37, 84, 84}},
-        LineCase{"EqualGapsTakeTheMinusSideOpen", "..X.X*X.XO",
+        TallyCase{"EqualGapsTakeTheMinusSideOpen", "..X.X*X.XO",
                  {.Comble3 = 1, .Live3 = 1, .LiveJump4 = 1}, {30, 50, 50}, {35, 35, 35}},
-        LineCase{"LargerGapShapeWins", "..X.X*.XXO",
+        TallyCase{"LargerGapShapeWins", "..X.X*.XXO",
                  {.Comble2 = 1, .Live2 = 1, .DushJump4 = 1}, {59, 59, 59}, {15, 15, 15}},
-        LineCase{"GapFive", "..XX*.XX..", {.Comble3 = 1, .Live3 = 1, .LiveJump5 = 1},
+        TallyCase{"GapFive", "..XX*.XX..", {.Comble3 = 1, .Live3 = 1, .LiveJump5 = 1},
                  {30, 50, 50}, {35, 35, 35}},
-        LineCase{"GapSixOpen", "..XX*.XXX..", {.Comble3 = 1, .Live3 = 1, .LiveJump5Plus = true},
+        TallyCase{"GapSixOpen", "..XX*.XXX..", {.Comble3 = 1, .Live3 = 1, .LiveJump5Plus = true},
                  {30, 50, 50}, {35, 35, 35}},
-        LineCase{"GapSixClosed", "OXX*.XXX..",
+        TallyCase{"GapSixClosed", "OXX*.XXX..",
                  {.Comble3 = 1, .Dush3 = 1, .DushJump5Plus = true}, {30, 30, 30},
                  {25, 25, 25}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TallyCase>& info) { return std::string(info.param.name); });
 
 TEST(ShapeTallyTests, TwoOpenThreesAcrossEachOther) {
   const NoteGrid board = testing::Stones({{5, 7}, {6, 7}, {7, 5}, {7, 6}});
   const CombleInfo info = GomokuAI::GetInfo(board, true, 7, 7);
   EXPECT_EQ(info, (CombleInfo{.Comble3 = 2, .Live3 = 2}));
-  EXPECT_EQ(Ratings(info, true), (Rating{48, 48, 80}));
-  EXPECT_EQ(Ratings(info, false), (Rating{34, 75, 75}));
+  EXPECT_EQ(RatingsOf(info, true), (Rating{48, 48, 80}));
+  EXPECT_EQ(RatingsOf(info, false), (Rating{34, 75, 75}));
   EXPECT_EQ(GomokuAI::GetInfo(board, false, 7, 7), CombleInfo{});
 }
 

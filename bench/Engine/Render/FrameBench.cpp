@@ -1,6 +1,7 @@
 // Frame time of whole offscreen frames (game step, 3D pass, interface, GPU finished) on the
 // software GL ES of the build machines: the gallery, and a crowded scene of 500 meshes and
-// 200 interface elements.
+// 200 interface elements. "Time" is the wall time of a frame, "CPU" the main thread's share (the
+// rasteriser's own threads do the rest).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -79,12 +80,17 @@ void RunFrames(benchmark::State& state, const std::string& scene) {
 void BM_GalleryFrame(benchmark::State& state) {
   RunFrames(state, std::string(GalleryScene::Path));
 }
-BENCHMARK(BM_GalleryFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GalleryFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 void BM_CrowdFrame500Meshes200Elements(benchmark::State& state) {
   RunFrames(state, "Bench/Crowd");
 }
-BENCHMARK(BM_CrowdFrame500Meshes200Elements)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CrowdFrame500Meshes200Elements)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace {
 
 constexpr double Frame = 1.0 / 30.0;
 
-std::shared_ptr<const AudioClip> Silence(double seconds, int frequency, int channels = 1) {
+std::shared_ptr<const AudioClip> SilentClip(double seconds, int frequency, int channels = 1) {
   auto frames = static_cast<std::size_t>(std::llround(seconds * frequency));
   return std::make_shared<AudioClip>("silence", frequency, channels,
                                      std::vector<std::int16_t>(frames * static_cast<std::size_t>(channels)));
@@ -42,7 +42,7 @@ TEST(NullAudioBackendTests, OneShotPlaysUntilItsLengthHasPassed) {
   };
   for (const auto& c : cases) {
     NullAudioBackend backend;
-    AudioVoiceId voice = backend.Start({Silence(c.seconds, c.frequency, c.channels)});
+    AudioVoiceId voice = backend.Start({SilentClip(c.seconds, c.frequency, c.channels)});
     EXPECT_TRUE(backend.IsPlaying(voice));
     EXPECT_EQ(FramesUntilStopped(backend, voice), c.frames) << c.seconds << " s at " << c.frequency << " Hz";
     EXPECT_EQ(backend.VoiceCount(), 0);
@@ -51,7 +51,7 @@ TEST(NullAudioBackendTests, OneShotPlaysUntilItsLengthHasPassed) {
 
 TEST(NullAudioBackendTests, LoopPlaysUntilStoppedAndItsPositionWraps) {
   NullAudioBackend backend;
-  AudioVoiceId voice = backend.Start({Silence(1.0, 44100), true});
+  AudioVoiceId voice = backend.Start({SilentClip(1.0, 44100), true});
   for (int frame = 0; frame < 100; ++frame) backend.Advance(Frame);
   EXPECT_TRUE(backend.IsPlaying(voice));
   EXPECT_NEAR(backend.Position(voice), 10.0 / 30.0, 1e-6);
@@ -61,7 +61,7 @@ TEST(NullAudioBackendTests, LoopPlaysUntilStoppedAndItsPositionWraps) {
 
 TEST(NullAudioBackendTests, DelayedVoicePlaysAfterItsDelay) {
   NullAudioBackend backend;
-  AudioVoiceStart start{Silence(1.0, 44100)};
+  AudioVoiceStart start{SilentClip(1.0, 44100)};
   start.delay = 0.5;
   AudioVoiceId voice = backend.Start(start);
   for (int frame = 0; frame < 15; ++frame) {
@@ -77,7 +77,7 @@ TEST(NullAudioBackendTests, DelayedVoicePlaysAfterItsDelay) {
 
 TEST(NullAudioBackendTests, StartTimeSkipsIntoTheClip) {
   NullAudioBackend backend;
-  AudioVoiceStart start{Silence(1.0, 44100)};
+  AudioVoiceStart start{SilentClip(1.0, 44100)};
   start.startTime = 0.5;
   AudioVoiceId voice = backend.Start(start);
   EXPECT_NEAR(backend.Position(voice), 0.5, 1e-9);
@@ -86,7 +86,7 @@ TEST(NullAudioBackendTests, StartTimeSkipsIntoTheClip) {
 
 TEST(NullAudioBackendTests, PausedTimeDoesNotCount) {
   NullAudioBackend backend;
-  AudioVoiceId voice = backend.Start({Silence(1.0, 44100)});
+  AudioVoiceId voice = backend.Start({SilentClip(1.0, 44100)});
   backend.SetPaused(true);
   for (int frame = 0; frame < 60; ++frame) backend.Advance(Frame);
   EXPECT_TRUE(backend.IsPlaying(voice));
@@ -96,8 +96,8 @@ TEST(NullAudioBackendTests, PausedTimeDoesNotCount) {
 
 TEST(NullAudioBackendTests, VoicesAreIndependentAndKeepTheirGain) {
   NullAudioBackend backend;
-  AudioVoiceId shortVoice = backend.Start({Silence(0.2, 44100)});
-  AudioVoiceId longVoice = backend.Start({Silence(1.0, 44100), false, 0.0, 0.0, 0.25f});
+  AudioVoiceId shortVoice = backend.Start({SilentClip(0.2, 44100)});
+  AudioVoiceId longVoice = backend.Start({SilentClip(1.0, 44100), false, 0.0, 0.0, 0.25f});
   EXPECT_NE(shortVoice, longVoice);
   backend.SetGain(longVoice, 0.5f);
   EXPECT_EQ(FramesUntilStopped(backend, shortVoice), 6);
@@ -109,7 +109,7 @@ TEST(NullAudioBackendTests, VoicesAreIndependentAndKeepTheirGain) {
 
 TEST(NullAudioBackendTests, EmptyClipIsOverAtOnce) {
   NullAudioBackend backend;
-  AudioVoiceId voice = backend.Start({Silence(0.0, 44100)});
+  AudioVoiceId voice = backend.Start({SilentClip(0.0, 44100)});
   EXPECT_FALSE(backend.IsPlaying(voice));
   EXPECT_THROW(backend.Start({nullptr}), std::invalid_argument);
 }
