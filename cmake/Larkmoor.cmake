@@ -26,6 +26,11 @@ if(LARKMOOR_SANITIZE)
   target_link_options(larkmoor_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+if(LARKMOOR_TSAN)
+  target_compile_options(larkmoor_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(larkmoor_options INTERFACE -fsanitize=thread)
+endif()
+
 # Generated assets (sounds, puzzle files, textures) are written below the build tree.
 set(LARKMOOR_BUILD_ASSETS ${CMAKE_BINARY_DIR}/Assets CACHE INTERNAL "")
 

@@ -82,23 +82,43 @@ void Debug::RemoveListener(int id) {
 
 LogCapture::LogCapture() {
   _id = Debug::AddListener([this](LogLevel level, std::string_view text) {
+    std::lock_guard lock(_mutex);
     _lines.push_back({level, std::string(text)});
   });
 }
 
 LogCapture::~LogCapture() { Debug::RemoveListener(_id); }
 
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+  std::lock_guard lock(_mutex);
+  return _lines;
+}
+
+void LogCapture::Clear() {
+  std::lock_guard lock(_mutex);
+  _lines.clear();
+}
+
+int LogCapture::CountText(std::string_view text) const {
+  std::lock_guard lock(_mutex);
+  return static_cast<int>(
+      std::count_if(_lines.begin(), _lines.end(), [&](const Line& line) { return line.text == text; }));
+}
+
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+  std::lock_guard lock(_mutex);
   return std::any_of(_lines.begin(), _lines.end(),
                      [&](const Line& line) { return line.level == level && line.text == text; });
 }
 
 bool LogCapture::ContainsText(std::string_view text) const {
+  std::lock_guard lock(_mutex);
   return std::any_of(_lines.begin(), _lines.end(),
                      [&](const Line& line) { return line.text.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {
+  std::lock_guard lock(_mutex);
   return static_cast<int>(std::count_if(_lines.begin(), _lines.end(),
                                         [&](const Line& line) { return line.level == level; }));
 }

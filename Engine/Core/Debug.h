@@ -3,6 +3,7 @@
 /// adds a file. Tests capture lines with LogCapture.
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ class Debug {
   static void RemoveListener(int id);
 };
 
-/// Records every line logged while it exists.
+/// Records every line logged while it exists, from any thread.
 class LogCapture {
  public:
   struct Line {
@@ -44,13 +45,17 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<Line>& Lines() const { return _lines; }
+  /// A copy of the lines so far.
+  std::vector<Line> Lines() const;
   bool Contains(LogLevel level, std::string_view text) const;
   bool ContainsText(std::string_view text) const;
   int Count(LogLevel level) const;
-  void Clear() { _lines.clear(); }
+  /// Lines whose text is exactly `text`.
+  int CountText(std::string_view text) const;
+  void Clear();
 
  private:
+  mutable std::mutex _mutex;
   std::vector<Line> _lines;
   int _id;
 };

@@ -15,6 +15,7 @@ using engine::UiTheme;
 
 void BuildBoot(engine::Scene&) {
   MainCamera({0, 1, -10}, {0, 1, 0});
+  SoundPlayer();
   auto* canvas = ui::Canvas("Canvas");
   auto* sky = ui::Fill(canvas->GetTransform(), "Background")->AddComponent<engine::Image>(UiTheme::Sky);
   sky->SetGradientBottom(UiTheme::Cream);

@@ -94,6 +94,7 @@ void BuildInGame(engine::Scene& scene) {
   cameraController->orbit.distance = 6.0f;
   Sun({50, 30, 0});
   shared::Localize* localize = TextLookup();
+  SoundPlayer();
 
   auto* canvas = ui::Canvas("Canvas");
   auto& canvasTransform = canvas->GetTransform();

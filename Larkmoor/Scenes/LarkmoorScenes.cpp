@@ -1,6 +1,8 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 
 #include "Engine/Core/Runtime.h"
+#include "FennickFramework/Ad/AdMobInitializer.h"
+#include "FennickFramework/FennickFramework.h"
 #include "Larkmoor/Art/ArtRegistry.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Title/TitleSceneInstaller.h"
@@ -15,6 +17,8 @@ void RegisterLarkmoor(engine::Runtime& runtime) {
   scenes.Register(InGameScenePath, scenes::BuildInGame);
   runtime.GetService<inject::ProjectContext>().AddInstaller(CityProjectInstaller{});
   RegisterArt(runtime);
+  fennick::RegisterFennickFramework(runtime);
+  fennick::AdMobInitializer::Initialize();
 }
 
 }  // namespace larkmoor

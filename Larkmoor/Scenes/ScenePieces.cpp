@@ -8,6 +8,7 @@
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiTheme.h"
+#include "FennickFramework/Sound/SoundManager.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
@@ -78,6 +79,13 @@ HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bo
     view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-90, 0}, {170, 120});
   }
   return view;
+}
+
+void SoundPlayer() {
+  auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<fennick::SoundManager>();
+  sound->LoadClips({"bgm_title", "bgm_town", "bgm_otherworld", "bgm_game", "bgm_result"},
+                   {"se_tap_start", "cursor1", "cancel2", "decision29", "se_put_koma", "se_result", "click", "bingo",
+                    "game_clear", "game_over", "se_coin", "se_warp", "se_punch", "se_footstep", "se_dragon_roar"});
 }
 
 LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& caption) {

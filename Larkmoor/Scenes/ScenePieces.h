@@ -26,6 +26,9 @@ void Sun(const engine::Vector3& eulerDegrees);
 shared::Localize* TextLookup();
 /// The header bar: money and name pills, and (in the town) the quest, warp and title buttons.
 HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bool townButtons);
+/// The shared sound player with the town game's music and effects (a copy that finds one already
+/// running removes itself).
+void SoundPlayer();
 /// A full-screen loading overlay (inactive) with its progress bar, and the presenter that
 /// shows it.
 LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& caption);

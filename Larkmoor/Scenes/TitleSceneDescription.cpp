@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "FennickFramework/Ad/AdMobInterstitial.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Larkmoor/InGame/Appearance/CharacterChanger.h"
@@ -72,6 +73,7 @@ void BuildTitle(engine::Scene& scene) {
   }
   engine::GameObject* character = PreviewCharacter();
   shared::Localize* localize = TextLookup();
+  SoundPlayer();
 
   auto* canvas = ui::Canvas("Canvas");
   auto& canvasTransform = canvas->GetTransform();
@@ -106,6 +108,7 @@ void BuildTitle(engine::Scene& scene) {
   auto* presenter = root->AddComponent<TitleScenePresenter>();
   presenter->_view = view;
   presenter->_loadingPresenter = loading;
+  presenter->_adMobInterstitial = root->AddComponent<fennick::AdMobInterstitial>();
   root->AddComponent<HeaderMenuPresenter>()->_headerMenuView = header;
   auto* saveError = root->AddComponent<SaveErrorPresenter>();
   saveError->_panel = errorPanel;

@@ -1,6 +1,7 @@
 #include "Larkmoor/Title/TitleScenePresenter.h"
 
 #include "Engine/UI/Button.h"
+#include "FennickFramework/Ad/AdMobInterstitial.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 #include "Shared/Loading/SceneLoading.h"
 #include "Packages/Reactive/Observable.h"

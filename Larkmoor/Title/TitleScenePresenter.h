@@ -9,6 +9,9 @@
 namespace engine {
 class Button;
 }
+namespace fennick {
+class AdMobInterstitial;
+}
 
 namespace larkmoor {
 
@@ -17,13 +20,6 @@ class LoadingPresenter;
 class TitleSceneView : public engine::Component {
  public:
   engine::Ref<engine::Button> _startButton;
-};
-
-/// What the start press shows before the town loads (the interstitial advertisement).
-class IInterstitial {
- public:
-  virtual ~IInterstitial() = default;
-  virtual void Show() = 0;
 };
 
 class TitleScenePresenter : public engine::Component {
@@ -37,7 +33,7 @@ class TitleScenePresenter : public engine::Component {
 
   engine::Ref<TitleSceneView> _view;
   engine::Ref<LoadingPresenter> _loadingPresenter;
-  IInterstitial* _adMobInterstitial = nullptr;
+  engine::Ref<fennick::AdMobInterstitial> _adMobInterstitial;
 
  private:
   State _state = State::Normal;

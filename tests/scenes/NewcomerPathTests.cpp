@@ -19,16 +19,11 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Larkmoor/Title/TitleScenePresenter.h"
+#include "Packages/Ads/MobileAds.h"
 #include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
-
-class CountingInterstitial : public IInterstitial {
- public:
-  void Show() override { ++shown; }
-  int shown = 0;
-};
 
 struct NewcomerFixture : ::testing::Test {
   testsupport::TempFolder folder;
@@ -72,15 +67,17 @@ TEST_F(NewcomerFixture, BootTitleTownAndBack) {
 
   // A second press while the town loads: the loading display covers the button, and the
   // presenter ignores a press that gets through anyway. One interstitial, one load.
-  CountingInterstitial interstitial;
   auto* presenter = runtime.FindObjectOfType<TitleScenePresenter>();
-  presenter->_adMobInterstitial = &interstitial;
   driver.Click("StartButton");
   EXPECT_EQ(presenter->GetState(), TitleScenePresenter::State::LoadingInGameScene);
   EXPECT_THROW(driver.Click("Canvas/StartButton"), engine::AutomationError);
   presenter->StartGame().Forget(presenter);
   StepUntilScene(InGameScenePath);
-  EXPECT_EQ(interstitial.shown, 1);
+  EXPECT_EQ(ads::MobileAds::Current().Stats().interstitialsShown, 1);
+  // The advertisement stays over the town until the player closes it.
+  EXPECT_THROW(driver.Click("TitleButton"), engine::AutomationError);
+  driver.StepSeconds(ads::MobileAds::Current().Settings().closeButtonSeconds);
+  driver.Click("AdCloseButton");
 
   // In the town: the body is dressed and holds its weapon once loading has finished.
   engine::GameObject& player = driver.Find("Player");
