@@ -140,6 +140,9 @@ TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
   EXPECT_EQ(game.Answer("click-at " + x + " " + y), "ok 3");
   EXPECT_EQ(game.Answer("wait-until Player 20"), "ok 4");
   EXPECT_EQ(game.Answer("expect-scene Larkmoor/Scenes/InGame"), "ok 5");
+  // The start press showed an advertisement, which stays over the town until it is closed.
+  EXPECT_EQ(game.Answer("wait-until AdCloseButton 5"), "ok 6");
+  EXPECT_EQ(game.Answer("click AdCloseButton"), "ok 7");
 
   // The residential warp spot is on the side street behind the house west of the school: the
   // straight line there runs through the gate pillar, the school wall and that house, so the
@@ -148,14 +151,14 @@ TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
   const json target = Object(before, "WarpSpot_Residential")["position"];
   const json from = Object(before, "Player")["position"];
   EXPECT_GT(Across(from, target), 30);
-  EXPECT_EQ(game.Answer("walk-to WarpSpot_Residential"), "ok 7");
+  EXPECT_EQ(game.Answer("walk-to WarpSpot_Residential"), "ok 9");
   const json after = game.Dump();
   EXPECT_LE(Across(Object(after, "Player")["position"], target), 1.0);
 
   // The body ran there: at its top speed (measured now, sideways to the camera, which is the
   // fastest a stick moves it) the walk took longer than the straight line would have.
   const json walked = Object(after, "Player")["position"];
-  EXPECT_EQ(game.Answer("stick 1 0 1"), "ok 9");
+  EXPECT_EQ(game.Answer("stick 1 0 1"), "ok 11");
   const double topSpeed = Across(Object(game.Dump(), "Player")["position"], walked);  // units a second
   ASSERT_GT(topSpeed, 1.0);
   const double walkSeconds = (after["frame"].get<double>() - before["frame"].get<double>()) / 30.0;
@@ -163,10 +166,10 @@ TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
 
   // Steps that cannot be taken answer an error and the game goes on.
   const std::string error = game.Answer("walk-to Town/Solids/Gym");
-  EXPECT_EQ(error.rfind("error 11: no path to 'Town/Solids/Gym'", 0), 0u) << error;
+  EXPECT_EQ(error.rfind("error 13: no path to 'Town/Solids/Gym'", 0), 0u) << error;
   const std::string late = game.Answer("walk-to QuestSpot_Pond 1");
-  EXPECT_EQ(late.rfind("error 12: 'QuestSpot_Pond' was not reached in 1 s", 0), 0u) << late;
-  EXPECT_EQ(game.Answer("wait 1"), "ok 13");
+  EXPECT_EQ(late.rfind("error 14: 'QuestSpot_Pond' was not reached in 1 s", 0), 0u) << late;
+  EXPECT_EQ(game.Answer("wait 1"), "ok 15");
   game.CloseInput();
   EXPECT_EQ(game.Wait(), 0) << "the end of the input ends the game as quit does";
 }
