@@ -7,9 +7,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 build_dir="$root/build-tsan"
 targets=(ads_tests fennick_ad_tests)
+extra=()
+if [ -n "${CI:-}" ]; then
+  # As in scripts/build.sh: line tables only.
+  extra+=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+fi
 if [ ! -f "$build_dir/build.ninja" ]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DLARKMOOR_WERROR=ON -DLARKMOOR_TSAN=ON -DLARKMOOR_BENCHMARKS=OFF
+        -DLARKMOOR_WERROR=ON -DLARKMOOR_TSAN=ON -DLARKMOOR_BENCHMARKS=OFF "${extra[@]}"
 fi
 cmake --build "$build_dir" --target "${targets[@]}"
 export SDL_AUDIODRIVER=dummy
