@@ -6,6 +6,7 @@
 #include "Engine/Render/TextureLoader.h"
 #include "Engine/Resources/Resources.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
+#include "Sudoku/Scenes/SudokuScenes.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ void RegisterGame(engine::Runtime& runtime) {
   runtime.Scenes().Register(PlaceholderScene, [](engine::Scene&) { engine::GameObject::Create("Main Camera"); });
   engine::GalleryScene::Register(runtime.Scenes());
   larkmoor::RegisterLarkmoor(runtime);
+  sudoku::RegisterSudokuScenes(runtime);
   // Last: only the entries no mini-game has registered get a stand-in.
   RegisterMiniGamePlaceholders(runtime);
 }

@@ -37,7 +37,8 @@ TEST_F(LocalizeTest, EveryKeyTheScreensAskForHasEnglishAndJapaneseText) {
       // Sudoku
       "Misstake", "MISS POPUP CAPTION", "MISS POPUP DESCRIPTION", "MISS POPUP BUTTON", "TITLE BACK", "Easy", "Medium",
       "Hard", "Expert", "NotEnoughCurrencyPopupCaption", "NotEnoughCurrencyPopupDescription",
-      "NotEnoughCurrencyPopupButton"};
+      "NotEnoughCurrencyPopupButton", "SETTINGS", "MUSIC", "SOUNDS", "GAME SETTINGS", "PRIVACY POLICY", "LICENSE",
+      "SUPPORT"};
   const LocalizeTable table = LocalizeTable::Load();
   std::set<std::string> seen;
   for (const LocalizeData& row : table.Master().LocalizeDataList) {

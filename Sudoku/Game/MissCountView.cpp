@@ -1,0 +1,25 @@
+#include "Sudoku/Game/MissCountView.h"
+
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
+#include "Shared/Localize.h"
+
+namespace sudoku {
+
+void MissCountView::SetMissText(int missCount, int maxMissCount) {
+  if (!_text) return;
+  const std::string caption = _localize != nullptr ? _localize->GetText("Misstake") : "Misstake";
+  _text->SetText(caption + ": " + std::to_string(missCount) + "/" + std::to_string(maxMissCount));
+}
+
+void MissCountView::Show() {
+  GetGameObject().SetActive(true);
+}
+
+void MissCountView::Hide() {
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace sudoku

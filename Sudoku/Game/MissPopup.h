@@ -1,0 +1,67 @@
+#pragma once
+/// The popup that opens when the player goes past the mistake limit: watch a rewarded video to
+/// take one mistake back and go on with the same puzzle, or end the game and go back.
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Packages/SudokuPuzzle/PopupManager.h"
+#include "Packages/SudokuPuzzle/ScreenManager.h"
+#include "Sudoku/Ad/SudokuAdInterfaces.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+namespace shared {
+class Localize;
+}
+
+namespace sudoku {
+
+class MissManager;
+class SudokuGameManager;
+
+class MissPopup : public engine::Component {
+ public:
+  engine::Ref<engine::Text> _captionText;
+  engine::Ref<engine::Text> _descriptionText;
+  engine::Ref<engine::Text> _rewardButtonText;
+  engine::Ref<engine::Text> _endButtonText;
+  engine::Ref<engine::Button> _watchVideoButton;
+  engine::Ref<engine::Button> _noButton;
+
+  struct Parts {
+    sudokupuzzle::PopupManager& popups;
+    sudokupuzzle::ScreenManager& screens;
+    SudokuGameManager& game;
+    MissManager& misses;
+    AdLink<ISudokuRewardVideo> rewardVideo;
+    shared::Localize* localize = nullptr;
+  };
+  /// Takes its captions and listens to its buttons and to its popup being shown.
+  void Bind(const Parts& parts);
+
+  /// The reward button: hides the popup once the video starts.
+  void WatchVideo();
+  /// The end button: the puzzle is dropped and the previous screen comes back.
+  void EndGame();
+
+  ~MissPopup() override;
+
+ private:
+  void Shown();
+  void Listen();
+  void StopListening();
+
+  std::unique_ptr<Parts> _parts;
+  bool _listening = false;
+  bool _videoPlaying = false;
+  engine::Event<>::ListenerId _rewarded = 0;
+  engine::Event<>::ListenerId _closed = 0;
+  std::shared_ptr<MissPopup*> _alive = std::make_shared<MissPopup*>(this);
+};
+
+}  // namespace sudoku

@@ -1,0 +1,60 @@
+#pragma once
+/// The popup that opens when the hint button finds no hint to spend: it offers a rewarded video
+/// that pays the currency's reward (never past the most a player may hold), or closes.
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Packages/SudokuPuzzle/CurrencyManager.h"
+#include "Packages/SudokuPuzzle/PopupManager.h"
+#include "Sudoku/Ad/SudokuAdInterfaces.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+namespace shared {
+class Localize;
+}
+
+namespace sudoku {
+
+class NotEnoughCurrencyPopup : public engine::Component {
+ public:
+  static constexpr const char* PopupId = "not_enough_hints";
+
+  engine::Ref<engine::Text> _captionText;
+  engine::Ref<engine::Text> _descriptionText;
+  engine::Ref<engine::Text> _rewardButtonText;
+  engine::Ref<engine::Button> _watchVideoButton;
+  engine::Ref<engine::Button> _okButton;
+
+  struct Parts {
+    sudokupuzzle::PopupManager& popups;
+    sudokupuzzle::CurrencyManager& currencies;
+    AdLink<ISudokuRewardVideo> rewardVideo;
+    shared::Localize* localize = nullptr;
+  };
+  void Bind(const Parts& parts);
+
+  void WatchVideo();
+  void Close();
+
+  ~NotEnoughCurrencyPopup() override;
+
+ private:
+  void Shown();
+  void StopListening();
+
+  std::unique_ptr<Parts> _parts;
+  std::string _currencyId;
+  bool _listening = false;
+  bool _videoPlaying = false;
+  engine::Event<>::ListenerId _rewarded = 0;
+  engine::Event<>::ListenerId _closed = 0;
+  std::shared_ptr<NotEnoughCurrencyPopup*> _alive = std::make_shared<NotEnoughCurrencyPopup*>(this);
+};
+
+}  // namespace sudoku
