@@ -15,13 +15,9 @@ std::vector<std::string> TextRasterizer::Lines(std::string_view utf8, const Text
 }
 
 std::pair<int, int> TextRasterizer::Measure(std::string_view utf8, const TextStyle& style) {
-  const auto lines = Lines(utf8, style);
-  int width = 0;
-  for (const auto& line : lines) width = std::max(width, _fonts.MeasureWidth(line, style.pixelSize, style.bold));
-  TTF_Font* font = _fonts.Get(style.pixelSize, style.bold);
-  const int skip = static_cast<int>(std::lround(static_cast<float>(TTF_FontLineSkip(font)) * style.lineSpacing));
-  const int height = lines.empty() ? 0 : skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-  return {width, height};
+  // The height depends on the glyphs drawn (see Render), so measuring is rendering.
+  const TextImage image = Render(utf8, style);
+  return {image.width, image.height};
 }
 
 TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) {
@@ -36,7 +32,19 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
   }
   image.lineCount = static_cast<int>(lines.size());
   image.height = lines.empty() ? 0 : skip * (image.lineCount - 1) + TTF_FontHeight(font);
+  // A line's picture can reach below the font's stated height (descenders of some fonts): the
+  // image grows to hold the last line whole instead of cutting it off.
+  std::vector<SDL_Surface*> surfaces(lines.size(), nullptr);
+  for (size_t li = 0; li < lines.size(); ++li) {
+    if (lines[li].empty()) continue;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lines[li].c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) continue;
+    surfaces[li] = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (surfaces[li] != nullptr) image.height = std::max(image.height, skip * static_cast<int>(li) + surfaces[li]->h);
+  }
   if (image.width <= 0 || image.height <= 0) {
+    for (SDL_Surface* argb : surfaces) SDL_FreeSurface(argb);
     image.width = image.height = 0;
     return image;
   }
@@ -44,11 +52,7 @@ TextImage TextRasterizer::Render(std::string_view utf8, const TextStyle& style) 
   for (size_t i = 0; i < image.rgba.size(); i += 4) image.rgba[i] = image.rgba[i + 1] = image.rgba[i + 2] = 255;
   const int horizontal = HorizontalOf(style.alignment);
   for (size_t li = 0; li < lines.size(); ++li) {
-    if (lines[li].empty()) continue;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, lines[li].c_str(), SDL_Color{255, 255, 255, 255});
-    if (surface == nullptr) continue;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* argb = surfaces[li];
     if (argb == nullptr) continue;
     const int free = image.width - widths[li];
     const int x0 = horizontal < 0 ? 0 : horizontal == 0 ? free / 2 : free;

@@ -65,6 +65,19 @@ TEST_F(DrawingTest, TextPutsInkInsideItsRectangleOnly) {
   EXPECT_LE(ink.width, box.width);
 }
 
+TEST_F(DrawingTest, TheLastLineOfTextKeepsItsDescenders) {
+  // The font's pictures reach below its stated height; the last line must not lose that part.
+  auto ink = [](const TextImage& image) {
+    int count = 0;
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) count += image.rgba[i] > 0 ? 1 : 0;
+    return count;
+  };
+  const TextStyle style{.pixelSize = 39, .lineSpacing = 2};
+  const int one = ink(text->Render("gjpqy", style));
+  EXPECT_GT(one, 100);
+  EXPECT_EQ(ink(text->Render("gjpqy\ngjpqy", style)), 2 * one);
+}
+
 TEST_F(DrawingTest, BoxAppearsWhereTheProjectionPutsIt) {
   const Color sky = Color::Hex(0x8FD3F4);
   const Vector3 eye{0, 2, -6};
