@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Shared/Localize.h"
 #include "Sudoku/Game/MissManager.h"
@@ -18,6 +19,7 @@ void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localiz
 
 void MissPopup::Bind(const Parts& parts) {
   _parts = std::make_unique<Parts>(parts);
+  if (_panel) _panelHeight = _panel->SizeDelta().y;
   SetCaption(_captionText, parts.localize, "MISS POPUP CAPTION");
   SetCaption(_descriptionText, parts.localize, "MISS POPUP DESCRIPTION");
   SetCaption(_rewardButtonText, parts.localize, "MISS POPUP BUTTON");
@@ -35,7 +37,9 @@ void MissPopup::Bind(const Parts& parts) {
 
 void MissPopup::Shown() {
   ISudokuRewardVideo* video = _parts->rewardVideo.Get();
-  if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(video != nullptr && video->IsLoaded());
+  const bool canWatch = video != nullptr && video->IsLoaded();
+  if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(canWatch);
+  if (_panel) _panel->SetSizeDelta({_panel->SizeDelta().x, canWatch ? _panelHeight : _panelHeight - _rewardRowHeight});
   Listen();
 }
 

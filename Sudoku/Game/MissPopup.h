@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 namespace shared {
@@ -32,6 +33,9 @@ class MissPopup : public engine::Component {
   engine::Ref<engine::Text> _endButtonText;
   engine::Ref<engine::Button> _watchVideoButton;
   engine::Ref<engine::Button> _noButton;
+  /// Shorter by the reward button's row while no video is ready.
+  engine::Ref<engine::RectTransform> _panel;
+  float _rewardRowHeight = 170;
 
   struct Parts {
     sudokupuzzle::PopupManager& popups;
@@ -57,6 +61,7 @@ class MissPopup : public engine::Component {
   void StopListening();
 
   std::unique_ptr<Parts> _parts;
+  float _panelHeight = 0;
   bool _listening = false;
   bool _videoPlaying = false;
   engine::Event<>::ListenerId _rewarded = 0;

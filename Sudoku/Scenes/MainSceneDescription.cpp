@@ -43,6 +43,8 @@ using engine::UiTheme;
 // The board: 9 cells of CellSize with CellGap between them and BoxGap between boxes, inside a
 // navy frame of FramePadding.
 constexpr float BoardSize = 1000;
+/// From the top of the game screen.
+constexpr float BoardTop = 320;
 constexpr float FramePadding = 12;
 constexpr float BoxGap = 9;
 constexpr float CellGap = 3;
@@ -144,7 +146,7 @@ MainScreenPresenter* MainScreen(engine::Transform& screen, shared::Localize* loc
 // --- game screen -------------------------------------------------------------------------------
 
 BoardView* Board(engine::Transform& screen) {
-  auto* frame = UiBuilder::CreateElement(screen, "Board", {0.5f, 1}, {0, -290}, {BoardSize, BoardSize});
+  auto* frame = UiBuilder::CreateElement(screen, "Board", {0.5f, 1}, {0, -BoardTop}, {BoardSize, BoardSize});
   auto* frameImage = frame->GetGameObject().AddComponent<engine::Image>(UiTheme::Navy);
   frameImage->SetCornerRadius(30);
   frameImage->SetShadow(true, 12, 30);
@@ -172,13 +174,13 @@ GameScreenPresenter* GameScreen(engine::Transform& screen, shared::Localize* loc
   presenter->_difficultyText = Label(screen, "DifficultyText", "", UiTheme::TitleSize * 0.75f, {0.5f, 1}, {0, -40},
                                      {520, 120}, UiTheme::Navy, true);
 
-  auto* misses = Label(screen, "MissCountView", "", UiTheme::BodySize * 0.85f, {0, 1}, {50, -186}, {560, 80},
+  auto* misses = Label(screen, "MissCountView", "", UiTheme::BodySize * 0.85f, {0, 1}, {50, -212}, {560, 80},
                        UiTheme::Navy, true, TextAnchor::MiddleLeft);
   auto* missView = misses->GetGameObject().AddComponent<MissCountView>();
   missView->_text = misses;
   missView->_localize = localize;
   presenter->_missCountView = missView;
-  presenter->_timeText = Label(screen, "TimeText", "00:00", UiTheme::BodySize * 0.85f, {1, 1}, {-50, -186}, {320, 80},
+  presenter->_timeText = Label(screen, "TimeText", "00:00", UiTheme::BodySize * 0.85f, {1, 1}, {-50, -212}, {320, 80},
                                UiTheme::Navy, true, TextAnchor::MiddleRight);
 
   presenter->_boardView = Board(screen);
@@ -186,7 +188,7 @@ GameScreenPresenter* GameScreen(engine::Transform& screen, shared::Localize* loc
   // Tools under the board.
   constexpr float ToolWidth = 232;
   constexpr float ToolGap = 24;
-  const float toolsTop = -290 - BoardSize - 40;
+  const float toolsTop = -BoardTop - BoardSize - 44;
   struct Tool {
     const char* name;
     const char* caption;
@@ -258,10 +260,12 @@ NotEnoughCurrencyPopup* HintsPopup(engine::Transform& canvas, sudokupuzzle::Popu
   auto* root = Popup(canvas, "NotEnoughCurrencyPopup", {900, 760}, panel);
   switcher._popups.push_back({NotEnoughCurrencyPopup::PopupId, root});
   auto* popup = root->AddComponent<NotEnoughCurrencyPopup>();
+  popup->_panel = panel->GetGameObject().GetComponent<engine::RectTransform>();
   popup->_captionText =
       Label(*panel, "Caption", "", UiTheme::TitleSize * 0.75f, {0.5f, 1}, {0, -60}, {820, 110}, UiTheme::Navy, true);
   popup->_descriptionText =
-      Label(*panel, "Description", "", UiTheme::BodySize * 0.85f, {0.5f, 1}, {0, -190}, {780, 180}, UiTheme::NavySoft);
+      Label(*panel, "Description", "", UiTheme::BodySize * 0.85f, {0.5f, 1}, {0, -180}, {780, 190}, UiTheme::NavySoft);
+  popup->_descriptionText->SetLineSpacing(1.2f);
   auto* watch = MakeButton(*panel, "WatchVideoButton", "NotEnoughCurrencyPopupButton", {0.5f, 0}, {0, 210}, {700, 150});
   popup->_watchVideoButton = watch;
   popup->_rewardButtonText = CaptionOf(*watch);
@@ -274,10 +278,12 @@ MissPopup* MistakesPopup(engine::Transform& canvas, sudokupuzzle::PopupSwitcher&
   auto* root = Popup(canvas, "MissPopup", {900, 780}, panel);
   switcher._popups.push_back({SudokuScene::MissPopupId, root});
   auto* popup = root->AddComponent<MissPopup>();
+  popup->_panel = panel->GetGameObject().GetComponent<engine::RectTransform>();
   popup->_captionText = Label(*panel, "Caption", "", UiTheme::TitleSize * 0.75f, {0.5f, 1}, {0, -60}, {820, 110},
                               UiTheme::CoralDeep, true);
   popup->_descriptionText =
-      Label(*panel, "Description", "", UiTheme::BodySize * 0.85f, {0.5f, 1}, {0, -190}, {780, 180}, UiTheme::NavySoft);
+      Label(*panel, "Description", "", UiTheme::BodySize * 0.85f, {0.5f, 1}, {0, -180}, {780, 190}, UiTheme::NavySoft);
+  popup->_descriptionText->SetLineSpacing(1.2f);
   auto* watch = MakeButton(*panel, "WatchVideoButton", "MISS POPUP BUTTON", {0.5f, 0}, {0, 210}, {740, 150});
   popup->_watchVideoButton = watch;
   popup->_rewardButtonText = CaptionOf(*watch);
@@ -289,7 +295,7 @@ MissPopup* MistakesPopup(engine::Transform& canvas, sudokupuzzle::PopupSwitcher&
 
 SettingsPopup* SettingsPanel(engine::Transform& canvas, sudokupuzzle::PopupSwitcher& switcher) {
   engine::Transform* panel = nullptr;
-  auto* root = Popup(canvas, "SettingsPopup", {960, 1560}, panel);
+  auto* root = Popup(canvas, "SettingsPopup", {960, 1400}, panel);
   switcher._popups.push_back({GameScreenPresenter::SettingsPopupId, root});
   auto* popup = root->AddComponent<SettingsPopup>();
   auto caption = [&](engine::Text* text, const char* key) { popup->_captions.push_back({text, key}); };
@@ -316,7 +322,7 @@ SettingsPopup* SettingsPanel(engine::Transform& canvas, sudokupuzzle::PopupSwitc
       {"PrivacyPolicyButton", "PRIVACY POLICY"}, {"LicenseButton", "LICENSE"}, {"SupportButton", "SUPPORT"}};
   engine::Button* made[3] = {};
   for (int i = 0; i < 3; ++i) {
-    made[i] = MakeButton(*panel, links[i].name, links[i].key, {0.5f, 1}, {-290 + 290 * static_cast<float>(i), -1030},
+    made[i] = MakeButton(*panel, links[i].name, links[i].key, {0.5f, 1}, {-290 + 290 * static_cast<float>(i), -1010},
                          {270, 110}, ButtonStyle::Secondary);
     CaptionOf(*made[i])->SetFontSize(UiTheme::CaptionSize);
     caption(CaptionOf(*made[i]), links[i].key);
@@ -324,10 +330,10 @@ SettingsPopup* SettingsPanel(engine::Transform& canvas, sudokupuzzle::PopupSwitc
   popup->_privacyPolicyButton = made[0];
   popup->_licenseButton = made[1];
   popup->_supportButton = made[2];
-  auto* version = Label(*panel, "VersionText", "", UiTheme::CaptionSize * 0.8f, {0.5f, 1}, {0, -1170}, {600, 50},
+  auto* version = Label(*panel, "VersionText", "", UiTheme::CaptionSize * 0.8f, {0.5f, 1}, {0, -1140}, {600, 50},
                         UiTheme::NavySoft);
   version->GetGameObject().AddComponent<VersionTextView>()->_text = version;
-  auto* ok = MakeButton(*panel, "OkButton", "Close", {0.5f, 0}, {0, 60}, {600, 150});
+  auto* ok = MakeButton(*panel, "OkButton", "Close", {0.5f, 0}, {0, 50}, {600, 150});
   popup->_okButton = ok;
   popup->_okButtonText = CaptionOf(*ok);
   return popup;

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Shared/Localize.h"
 
@@ -18,6 +19,7 @@ void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localiz
 
 void NotEnoughCurrencyPopup::Bind(const Parts& parts) {
   _parts = std::make_unique<Parts>(parts);
+  if (_panel) _panelHeight = _panel->SizeDelta().y;
   SetCaption(_captionText, parts.localize, "NotEnoughCurrencyPopupCaption");
   SetCaption(_descriptionText, parts.localize, "NotEnoughCurrencyPopupDescription");
   SetCaption(_rewardButtonText, parts.localize, "NotEnoughCurrencyPopupButton");
@@ -41,6 +43,7 @@ void NotEnoughCurrencyPopup::Shown() {
   ISudokuRewardVideo* video = _parts->rewardVideo.Get();
   const bool canWatch = offered && video != nullptr && video->IsLoaded();
   if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(canWatch);
+  if (_panel) _panel->SetSizeDelta({_panel->SizeDelta().x, canWatch ? _panelHeight : _panelHeight - _rewardRowHeight});
   if (!canWatch || _listening) return;
   _listening = true;
   const std::weak_ptr<NotEnoughCurrencyPopup*> alive = _alive;

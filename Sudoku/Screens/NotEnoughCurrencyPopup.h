@@ -13,6 +13,7 @@
 
 namespace engine {
 class Button;
+class RectTransform;
 class Text;
 }  // namespace engine
 namespace shared {
@@ -30,6 +31,9 @@ class NotEnoughCurrencyPopup : public engine::Component {
   engine::Ref<engine::Text> _rewardButtonText;
   engine::Ref<engine::Button> _watchVideoButton;
   engine::Ref<engine::Button> _okButton;
+  /// Shorter by the reward button's row while no video is offered.
+  engine::Ref<engine::RectTransform> _panel;
+  float _rewardRowHeight = 170;
 
   struct Parts {
     sudokupuzzle::PopupManager& popups;
@@ -49,6 +53,7 @@ class NotEnoughCurrencyPopup : public engine::Component {
   void StopListening();
 
   std::unique_ptr<Parts> _parts;
+  float _panelHeight = 0;
   std::string _currencyId;
   bool _listening = false;
   bool _videoPlaying = false;

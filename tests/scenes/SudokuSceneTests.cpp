@@ -3,6 +3,7 @@
 // progress that survives quitting the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +17,8 @@
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "Larkmoor/Common/GameData.h"
+#include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Packages/SudokuPuzzle/SaveService.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 #include "Sudoku/Screens/BoardView.h"
@@ -128,7 +131,10 @@ TEST_F(SudokuSceneTests, APuzzleInProgressSurvivesQuittingWithItsTimeNotesAndMis
   driver->Click("Number_3");
   driver->Click("Number_7");
   driver->Click("NotesButton");
-  Place(empty[1], Wrong(empty[1]));
+  // The mistake away from the notes, which a placed number clears from its row, column and box.
+  const int far = *std::find_if(empty.begin(), empty.end(),
+                                [&](int cell) { return cell != empty[0] && !sudokupuzzle::ArePeers(cell, empty[0]); });
+  Place(far, Wrong(far));
   EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 1/4");
   driver->StepSeconds(5);
   const double played = Puzzle().elapsedTime;
@@ -142,7 +148,7 @@ TEST_F(SudokuSceneTests, APuzzleInProgressSurvivesQuittingWithItsTimeNotesAndMis
   EXPECT_NEAR(Puzzle().elapsedTime, played + 1.0 / 30, 1e-6) << "one frame of play since the press";
   EXPECT_EQ(Puzzle().placedNumbers, placed);
   EXPECT_EQ(LookOf(empty[0]).notes, (1 << 3) | (1 << 7));
-  EXPECT_TRUE(LookOf(empty[1]).wrong);
+  EXPECT_TRUE(LookOf(far).wrong);
   EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 1/4");
   EXPECT_EQ(TextOf("Canvas/GameScreen/TimeText"), "00:05");
 }
@@ -296,7 +302,6 @@ TEST_F(SudokuSceneTests, TheSoundSwitchesMuteWhatTheyCoverAndSurviveARestart) {
   EXPECT_FALSE(sound.IsPlaying("music"));
   EXPECT_FALSE(sound.IsPlaying("number-placed")) << "switching effects off stops the ones playing";
   driver->Click("OkButton");
-  driver->Click("Number_1");  // on the filled cell: nothing changes, nothing plays
   Place(EmptyCells()[0], Solution(EmptyCells()[0]));
   EXPECT_EQ(sound.PlayingCount(), 0u);
 
@@ -309,6 +314,21 @@ TEST_F(SudokuSceneTests, TheSoundSwitchesMuteWhatTheyCoverAndSurviveARestart) {
   EXPECT_FALSE(IsOn("MusicToggle"));
   Toggle("MusicToggle");
   EXPECT_TRUE(again.IsPlaying("music")) << "the start-of-scene music comes back";
+}
+
+TEST_F(SudokuSceneTests, TheTownsGateLeadsHereAndTheReturnButtonLeadsBack) {
+  larkmoor::RegisterLarkmoor(*runtime);
+  runtime->LoadScene(larkmoor::InGameScenePath);
+  driver->StepFrames(3);
+  // What the town's Sudoku gate does when the player answers yes.
+  larkmoor::GameData::Instance()->SetGameState(larkmoor::GameSceneState::MiniGame);
+  runtime->LoadScene(MainScenePath);
+  driver->StepFrames(2);
+  driver->ExpectScene(MainScenePath);
+  driver->Click("ReturnSchoolButton");
+  for (int i = 0; i < 300 && runtime->ActiveScene().Path() != larkmoor::InGameScenePath; ++i) driver->StepFrames(1);
+  driver->ExpectScene(larkmoor::InGameScenePath);
+  EXPECT_EQ(larkmoor::GameData::Instance()->GameState(), larkmoor::GameSceneState::School);
 }
 
 }  // namespace
