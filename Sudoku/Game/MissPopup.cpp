@@ -11,7 +11,7 @@
 namespace sudoku {
 namespace {
 
-void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localize, const char* key) {
+void SetMissCaption(const engine::Ref<engine::Text>& text, shared::Localize* localize, const char* key) {
   if (text && localize != nullptr) text->SetText(localize->GetText(key));
 }
 
@@ -20,10 +20,10 @@ void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localiz
 void MissPopup::Bind(const Parts& parts) {
   _parts = std::make_unique<Parts>(parts);
   if (_panel) _panelHeight = _panel->SizeDelta().y;
-  SetCaption(_captionText, parts.localize, "MISS POPUP CAPTION");
-  SetCaption(_descriptionText, parts.localize, "MISS POPUP DESCRIPTION");
-  SetCaption(_rewardButtonText, parts.localize, "MISS POPUP BUTTON");
-  SetCaption(_endButtonText, parts.localize, "TITLE BACK");
+  SetMissCaption(_captionText, parts.localize, "MISS POPUP CAPTION");
+  SetMissCaption(_descriptionText, parts.localize, "MISS POPUP DESCRIPTION");
+  SetMissCaption(_rewardButtonText, parts.localize, "MISS POPUP BUTTON");
+  SetMissCaption(_endButtonText, parts.localize, "TITLE BACK");
   if (_watchVideoButton) _watchVideoButton->OnClick().Add([this] { WatchVideo(); });
   if (_noButton) _noButton->OnClick().Add([this] { EndGame(); });
   _parts->popups.OnPopupShown.Add([this](const std::string& id) {

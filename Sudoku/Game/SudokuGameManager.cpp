@@ -14,7 +14,7 @@ using nlohmann::json;
 using sudokupuzzle::PopupData;
 using sudokupuzzle::PuzzleGroupData;
 
-bool BoolField(const json& record, const char* key, bool fallback) {
+bool GameRecordBool(const json& record, const char* key, bool fallback) {
   const auto it = record.find(key);
   if (it == record.end()) return fallback;
   if (!it->is_boolean()) throw std::invalid_argument(std::string("game record: \"") + key + "\" is not true or false");
@@ -279,10 +279,10 @@ void SudokuGameManager::LoadSave(const std::optional<json>& record) {
       }
     }
   }
-  _showIncorrectNumbers = BoolField(*record, "showIncorrectNumbers", true);
-  _removeNumbersFromNotes = BoolField(*record, "removeNumbersFromNotes", true);
-  _hideAllPlacedNumbers = BoolField(*record, "hideAllPlacedNumbers", true);
-  _highlightSameNumbers = BoolField(*record, "highlightSameNumbers", false);
+  _showIncorrectNumbers = GameRecordBool(*record, "showIncorrectNumbers", true);
+  _removeNumbersFromNotes = GameRecordBool(*record, "removeNumbersFromNotes", true);
+  _hideAllPlacedNumbers = GameRecordBool(*record, "hideAllPlacedNumbers", true);
+  _highlightSameNumbers = GameRecordBool(*record, "highlightSameNumbers", false);
   if (const auto till = record->find("NumLevelsTillAdd"); till != record->end()) {
     if (!till->is_number_integer() || till->get<std::int64_t>() < 0 ||
         till->get<std::int64_t>() > std::numeric_limits<int>::max()) {

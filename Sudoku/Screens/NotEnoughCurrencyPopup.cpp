@@ -11,7 +11,7 @@
 namespace sudoku {
 namespace {
 
-void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localize, const char* key) {
+void SetHintsCaption(const engine::Ref<engine::Text>& text, shared::Localize* localize, const char* key) {
   if (text && localize != nullptr) text->SetText(localize->GetText(key));
 }
 
@@ -20,9 +20,9 @@ void SetCaption(const engine::Ref<engine::Text>& text, shared::Localize* localiz
 void NotEnoughCurrencyPopup::Bind(const Parts& parts) {
   _parts = std::make_unique<Parts>(parts);
   if (_panel) _panelHeight = _panel->SizeDelta().y;
-  SetCaption(_captionText, parts.localize, "NotEnoughCurrencyPopupCaption");
-  SetCaption(_descriptionText, parts.localize, "NotEnoughCurrencyPopupDescription");
-  SetCaption(_rewardButtonText, parts.localize, "NotEnoughCurrencyPopupButton");
+  SetHintsCaption(_captionText, parts.localize, "NotEnoughCurrencyPopupCaption");
+  SetHintsCaption(_descriptionText, parts.localize, "NotEnoughCurrencyPopupDescription");
+  SetHintsCaption(_rewardButtonText, parts.localize, "NotEnoughCurrencyPopupButton");
   if (_watchVideoButton) _watchVideoButton->OnClick().Add([this] { WatchVideo(); });
   if (_okButton) _okButton->OnClick().Add([this] { Close(); });
   _parts->popups.OnPopupShown.Add([this](const std::string& id) {

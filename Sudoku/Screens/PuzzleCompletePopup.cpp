@@ -15,7 +15,7 @@ using sudokupuzzle::PopupData;
 using sudokupuzzle::TimeFormat;
 
 template <class T>
-T Entry(const PopupData& data, std::size_t index, T fallback) {
+T PopupEntry(const PopupData& data, std::size_t index, T fallback) {
   if (index < data.size() && std::holds_alternative<T>(data[index])) return std::get<T>(data[index]);
   return fallback;
 }
@@ -35,12 +35,12 @@ void PuzzleCompletePopup::Bind(sudokupuzzle::PopupManager& popups, AdLink<ISudok
 void PuzzleCompletePopup::Shown() {
   // [group display name, time, best time, new best]
   const PopupData& data = _popups->Data(SudokuGameManager::CompletePopupId);
-  const double time = Entry<double>(data, 1, 0);
-  const double best = Entry<double>(data, 2, time);
-  if (_groupText) _groupText->SetText(Entry<std::string>(data, 0, ""));
+  const double time = PopupEntry<double>(data, 1, 0);
+  const double best = PopupEntry<double>(data, 2, time);
+  if (_groupText) _groupText->SetText(PopupEntry<std::string>(data, 0, ""));
   if (_timeText) _timeText->SetText(TimeFormat::FormatTimer(time));
   if (_bestTimeText) _bestTimeText->SetText("Best " + TimeFormat::FormatTimer(best));
-  if (_newBestBadge) _newBestBadge->SetActive(Entry<bool>(data, 3, false));
+  if (_newBestBadge) _newBestBadge->SetActive(PopupEntry<bool>(data, 3, false));
 }
 
 void PuzzleCompletePopup::Close(bool cancelled) {

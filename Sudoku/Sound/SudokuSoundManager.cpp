@@ -10,7 +10,7 @@
 namespace sudoku {
 namespace {
 
-bool BoolField(const nlohmann::json& record, const char* key) {
+bool SoundSwitch(const nlohmann::json& record, const char* key) {
   const auto it = record.find(key);
   if (it == record.end()) return true;
   if (!it->is_boolean()) throw std::invalid_argument(std::string("sound record: \"") + key + "\" is not true or false");
@@ -112,8 +112,8 @@ void SudokuSoundManager::LoadSave(const std::optional<nlohmann::json>& record) {
   _isSoundEffectsOn = true;
   if (!record) return;
   if (!record->is_object()) throw std::invalid_argument("sound record: not an object");
-  const bool music = BoolField(*record, "is_music_on");
-  const bool effects = BoolField(*record, "is_sound_effects_on");
+  const bool music = SoundSwitch(*record, "is_music_on");
+  const bool effects = SoundSwitch(*record, "is_sound_effects_on");
   _isMusicOn = music;
   _isSoundEffectsOn = effects;
 }
