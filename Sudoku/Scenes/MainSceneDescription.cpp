@@ -361,7 +361,7 @@ void BuildMain(engine::Scene&) {
   MainScreenPresenter* main = MainScreen(mainScreen, localize);
   GameScreenPresenter* game = GameScreen(gameScreen, localize);
 
-  auto* root = engine::GameObject::Create("SudokuScene");
+  auto* root = engine::GameObject::Create("GameManager");
   auto* screens = root->AddComponent<sudokupuzzle::ScreenSwitcher>();
   screens->_screens = {{SudokuGameManager::MainScreenId, &mainScreen.GetGameObject()},
                        {SudokuGameManager::GameScreenId, &gameScreen.GetGameObject()}};

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/UiPainter.h"
 #include "Engine/UI/UiTheme.h"
@@ -48,6 +50,19 @@ void CellView::SetLook(const CellLook& look) {
 void CellView::OnPointerDown(engine::PointerEventData& eventData) {
   eventData.Use();
   OnPressed.Raise(Cell());
+}
+
+void CellView::WriteState(engine::StateWriter& state) const {
+  state.Int("row", _row);
+  state.Int("column", _column);
+  state.Int("number", _look.number);
+  state.Bool("given", _look.given);
+  state.Bool("wrong", _look.wrong);
+  std::vector<int> notes;
+  for (int n = 1; n <= 9; ++n) {
+    if ((_look.notes & (1u << n)) != 0) notes.push_back(n);
+  }
+  state.IntList("notes", notes);
 }
 
 void CellView::Update() {

@@ -45,6 +45,8 @@ class CellView : public engine::Graphic, public engine::IPointerDownHandler {
 
   void OnPointerDown(engine::PointerEventData& eventData) override;
   void Draw(engine::UiPainter& painter, const engine::UiPlacement& placement, float alpha) override;
+  /// {"row", "column", "number" (0 when empty), "given", "wrong", "notes": [digits]}
+  void WriteState(engine::StateWriter& state) const override;
 
  protected:
   void Update() override;

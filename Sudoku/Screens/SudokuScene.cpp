@@ -1,6 +1,7 @@
 #include "Sudoku/Screens/SudokuScene.h"
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/Resources.h"
 #include "Packages/SudokuPuzzle/SaveService.h"
@@ -102,6 +103,17 @@ void SudokuScene::Update() {
 
 void SudokuScene::SaveRecords() {
   sudokupuzzle::SaveService::Current().Save();
+}
+
+void SudokuScene::WriteState(engine::StateWriter& state) const {
+  if (!_game) return;
+  const auto& puzzle = _game->ActivePuzzleData();
+  state.String("groupId", puzzle ? puzzle->groupId : "");
+  state.Float("elapsedTime", puzzle ? puzzle->elapsedTime : 0);
+  state.Int("misses", _misses->MissCount());
+  state.Int("maxMisses", _misses->MAXMisCount());
+  state.Int("hints", _currencies->GetAmount(SudokuGameConstants::HintsCurrencyId));
+  state.Bool("paused", _game->IsPaused());
 }
 
 void SudokuScene::OnDestroy() {

@@ -80,6 +80,9 @@ class SudokuScene : public engine::Component {
   /// Writes the Sudoku records now.
   void SaveRecords();
 
+  /// {"groupId" ("" without a puzzle), "elapsedTime", "misses", "maxMisses", "hints", "paused"}
+  void WriteState(engine::StateWriter& state) const override;
+
  protected:
   void Awake() override;
   void Start() override;

@@ -75,6 +75,15 @@ struct SudokuSceneTests : ::testing::Test {
   void Toggle(const std::string& name) { driver->Click(name); }
   bool IsOn(const std::string& name) { return driver->Find(name).GetComponent<engine::Toggle>()->IsOn(); }
 
+  /// The "state" the dump gives the object at `path`.
+  nlohmann::json DumpedState(const std::string& path) {
+    const nlohmann::json dump = nlohmann::json::parse(driver->Dump());
+    for (const auto& object : dump["objects"]) {
+      if (object["path"] == path) return object.value("state", nlohmann::json());
+    }
+    return nullptr;
+  }
+
   /// The records of the Sudoku save file, by id.
   nlohmann::json SavedRecord(const std::string& id) {
     std::ifstream in(folder / sudokupuzzle::SaveService::FileName);
@@ -151,6 +160,26 @@ TEST_F(SudokuSceneTests, APuzzleInProgressSurvivesQuittingWithItsTimeNotesAndMis
   EXPECT_TRUE(LookOf(far).wrong);
   EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 1/4");
   EXPECT_EQ(TextOf("Canvas/GameScreen/TimeText"), "00:05");
+
+  // What a program playing from outside sees of it.
+  const nlohmann::json game = DumpedState("GameManager");
+  EXPECT_EQ(game["groupId"], "medium");
+  EXPECT_NEAR(game["elapsedTime"].get<double>(), Puzzle().elapsedTime, 1e-3);
+  EXPECT_EQ(game["misses"], 1);
+  EXPECT_EQ(game["maxMisses"], 4);
+  EXPECT_EQ(game["hints"], 3);
+  EXPECT_EQ(game["paused"], false);
+  const int notesCell = empty[0];
+  const std::string notesPath = "Canvas/GameScreen/Board/" + CellName(notesCell);
+  EXPECT_EQ(DumpedState(notesPath), (nlohmann::json{{"row", notesCell / 9},
+                                                    {"column", notesCell % 9},
+                                                    {"number", 0},
+                                                    {"given", false},
+                                                    {"wrong", false},
+                                                    {"notes", {3, 7}}}));
+  const nlohmann::json wrong = DumpedState("Canvas/GameScreen/Board/" + CellName(far));
+  EXPECT_EQ(wrong["number"], Wrong(far));
+  EXPECT_EQ(wrong["wrong"], true);
 }
 
 TEST_F(SudokuSceneTests, OnEasyTheSixthMistakeOpensTheMistakesPopupAndEndingGoesBack) {
