@@ -41,6 +41,6 @@ add_library(dep_stb INTERFACE)
 target_include_directories(dep_stb SYSTEM INTERFACE /usr/include/stb)
 add_library(dep::stb ALIAS dep_stb)
 
-add_library(dep_httplib INTERFACE)
-target_link_libraries(dep_httplib INTERFACE Threads::Threads)
-add_library(dep::httplib ALIAS dep_httplib)
+# Debian builds cpp-httplib as a library (with TLS): its header only declares, and the flags
+# that select the declarations come with it.
+larkmoor_pkg(httplib cpp-httplib)

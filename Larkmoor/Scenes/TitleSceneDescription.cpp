@@ -1,5 +1,7 @@
 // The title: the dressed character on a round stage under the sky, the header, the game's name
 // and the start button.
+#include <cstdlib>
+
 #include "Engine/Core/Scene.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
@@ -11,7 +13,11 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "FennickFramework/Ad/AdMobInterstitial.h"
+#include "FennickFramework/OwnAd/HttpClient.h"
+#include "FennickFramework/Review/AndroidReviewDialogPresenter.h"
+#include "FennickFramework/Review/Review.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
+#include "Larkmoor/Common/StoreAddresses.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Larkmoor/InGame/Appearance/CharacterChanger.h"
 #include "Larkmoor/InGame/Appearance/CharacterHairChanger.h"
@@ -54,6 +60,27 @@ engine::GameObject* PreviewCharacter() {
   changer->_characterHairChanger = hair;
   character->AddComponent<engine::BlobShadow>(0.45f, 0.3f);
   return character;
+}
+
+/// The review prompt and the cross-promotion, on a canvas above the title's own.
+void MakerServices(engine::GameObject& root, shared::Localize* localize) {
+  auto* canvas = ui::Canvas("ServicesCanvas", 100);
+  auto* dialog = fennick::BuildReviewDialog(canvas->GetTransform(), localize);
+  dialog->requestUrl = StoreAddresses::FeedbackFormUrl;
+  auto* review = root.AddComponent<fennick::Review>();
+  review->androidURL = StoreAddresses::StorePageUrl;
+  review->_reviewDialog = dialog;
+
+  auto* houseAd = root.AddComponent<fennick::HttpClient>();
+  fennick::BuildHouseAdDialog(canvas->GetTransform(), *houseAd);
+  houseAd->BundleIdentifier = StoreAddresses::BundleIdentifier;
+  houseAd->_review = review;
+  const char* server = std::getenv(StoreAddresses::AppInfoServerVariable);
+  const std::string address = server ? server : "";
+  houseAd->_connectionMode = address == "local" ? fennick::ConnectionMode::Local : fennick::ConnectionMode::Production;
+  if (houseAd->_connectionMode == fennick::ConnectionMode::Production && !address.empty()) {
+    houseAd->_productionBaseUrl = address.back() == '/' ? address : address + "/";
+  }
 }
 
 }  // namespace
@@ -114,6 +141,8 @@ void BuildTitle(engine::Scene& scene) {
   saveError->_panel = errorPanel;
   saveError->_message = errorText;
   saveError->_startButton = start;
+
+  MakerServices(*root, localize);
 
   inject::InstallScene(scene, {TitleSceneInstaller(character)});
 }

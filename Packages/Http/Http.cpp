@@ -92,7 +92,9 @@ Response Get(const std::string& url, const Options& options) {
 }
 
 engine::Task<Response> GetAsync(std::string url, Options options) {
-  co_return co_await engine::RunOnWorker([url = std::move(url), options] { return Get(url, options); });
+  // Named first: GCC 12 destroys temporaries of a co_await expression twice.
+  auto transfer = engine::RunOnWorker([url = std::move(url), options] { return Get(url, options); });
+  co_return co_await transfer;
 }
 
 }  // namespace http
