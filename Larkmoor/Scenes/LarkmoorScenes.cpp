@@ -1,11 +1,15 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Resources/Resources.h"
 #include "FennickFramework/Ad/AdMobInitializer.h"
 #include "FennickFramework/FennickFramework.h"
 #include "Larkmoor/Art/ArtRegistry.h"
+#include "Larkmoor/Common/Hud/NPCHUDPresenter.h"
+#include "Larkmoor/Otherworld/EnemyTasks.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Title/TitleSceneInstaller.h"
+#include "Packages/BehaviorTree/TaskRegistry.h"
 #include "Packages/Injection/SceneContext.h"
 
 namespace larkmoor {
@@ -19,6 +23,8 @@ void RegisterLarkmoor(engine::Runtime& runtime) {
   RegisterArt(runtime);
   fennick::RegisterFennickFramework(runtime);
   fennick::AdMobInitializer::Initialize();
+  runtime.GetService<engine::ResourceRegistry>().RegisterPrefab(NPCHUDPresenter::Path, NPCHUDPresenter::Build);
+  RegisterEnemyTasks(runtime.GetService<bt::TaskRegistry>());
 }
 
 }  // namespace larkmoor
