@@ -1,5 +1,6 @@
 #include "Larkmoor/Scenes/ScenePieces.h"
 
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
 #include "Engine/UI/Button.h"
@@ -11,6 +12,14 @@
 #include "FennickFramework/Sound/SoundManager.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
+#include "Larkmoor/InGame/Appearance/CharacterChanger.h"
+#include "Larkmoor/InGame/Appearance/CharacterHairChanger.h"
+#include "Larkmoor/InGame/Character/CharacterAction.h"
+#include "Larkmoor/InGame/Character/CharacterActionPresenter.h"
+#include "Larkmoor/InGame/Character/CharacterAnimationPlayer.h"
+#include "Larkmoor/InGame/Character/CharacterEquipment.h"
+#include "Larkmoor/InGame/Character/CharacterInitializer.h"
+#include "Larkmoor/InGame/Character/CharacterMovement.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
 #include "Shared/Localize.h"
 
@@ -105,6 +114,52 @@ LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& c
   presenter->_view = view;
   overlay->SetActive(false);
   return presenter;
+}
+
+engine::GameObject* PlayerBody(const engine::Vector3& start) {
+  auto* body = engine::GameObject::Create("Player");
+  body->SetTag("Player");
+  body->GetTransform().SetPosition(start);
+  auto* controller = body->AddComponent<engine::CharacterController>();
+  controller->SetHeight(1.6f);
+  controller->SetRadius(0.35f);
+  controller->SetCenter({0, 0.8f, 0});
+  auto* root = engine::GameObject::Create("CharacterRoot", &body->GetTransform());
+  auto* player = body->AddComponent<CharacterAnimationPlayer>();
+  auto* hair = body->AddComponent<CharacterHairChanger>();
+  auto* changer = body->AddComponent<CharacterChanger>();
+  changer->_characterRoot = &root->GetTransform();
+  changer->_characterAnimationPlayer = player;
+  changer->_characterHairChanger = hair;
+  auto* equipment = body->AddComponent<CharacterEquipment>();
+  body->AddComponent<CharacterInitializer>()->_characterEquipment = equipment;
+  body->AddComponent<CharacterAction>();
+  auto* movement = body->AddComponent<CharacterMovement>();
+  movement->speed = 3.0f;
+  movement->_characterController = controller;
+  body->AddComponent<engine::BlobShadow>(0.45f, 0.3f);
+  return body;
+}
+
+engine::VariableJoystick* Stick(engine::Transform& canvas, const std::string& name, Vector2 anchor, Vector2 position,
+                                float size, engine::JoystickType type, bool keyboard) {
+  auto* stick = engine::UiBuilder::CreateJoystick(canvas, name, anchor, position, size);
+  stick->SetJoystickType(type);
+  stick->SetKeyboardEnabled(keyboard);
+  stick->SetDeadZone(0.05f);
+  return stick;
+}
+
+CharacterActionView* ActionBar(engine::Transform& canvas) {
+  auto* actionBar = ui::Element(canvas, "CharacterActionView", {1, 0}, {-40, 70}, {460, 420});
+  auto* actionView = actionBar->AddComponent<CharacterActionView>();
+  actionView->AttackButton = ui::Button(actionBar->GetTransform(), "AttackButton", "Punch", {1, 0}, {0, 0},
+                                        {260, 260}, ui::ButtonStyle::Round);
+  actionView->JumpButton = ui::Button(actionBar->GetTransform(), "JumpButton", "Jump", {0, 0}, {0, 20}, {160, 120},
+                                      ui::ButtonStyle::Secondary);
+  actionView->TalkButton = ui::Button(actionBar->GetTransform(), "TalkButton", "Talk", {1, 1}, {-50, 0}, {160, 120},
+                                      ui::ButtonStyle::Secondary);
+  return actionView;
 }
 
 }  // namespace larkmoor::scenes

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Input/VariableJoystick.h"
 
 namespace engine {
 class Camera;
@@ -15,6 +16,7 @@ class Localize;
 
 namespace larkmoor {
 
+class CharacterActionView;
 class HeaderMenuView;
 class LoadingPresenter;
 class LoadingView;
@@ -32,6 +34,14 @@ void SoundPlayer();
 /// A full-screen loading overlay (inactive) with its progress bar, and the presenter that
 /// shows it.
 LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& caption);
+/// The player's body at `start`: a capsule tagged "Player" that carries the model, the movement,
+/// the action machine's users, the appearance changers and the weapon's equipment.
+engine::GameObject* PlayerBody(const engine::Vector3& start);
+/// An on-screen stick (WASD drives it too when `keyboard`).
+engine::VariableJoystick* Stick(engine::Transform& canvas, const std::string& name, engine::Vector2 anchor,
+                                engine::Vector2 position, float size, engine::JoystickType type, bool keyboard);
+/// The punch under the right thumb, jump and talk beside it.
+CharacterActionView* ActionBar(engine::Transform& canvas);
 
 }  // namespace scenes
 }  // namespace larkmoor

@@ -38,14 +38,39 @@ void Sequence::OnStop(TaskContext& context) {
 }
 
 std::unique_ptr<Task> Selector::Read(NodeReader& reader) {
-  return std::make_unique<Selector>(reader.Children("children"));
+  auto children = reader.Children("children");
+  return std::make_unique<Selector>(std::move(children), reader.Value<bool>("reactive", false));
 }
+
+void Selector::Write(NodeWriter& writer) const {
+  writer.Value("reactive", _reactive);
+  Composite::Write(writer);
+}
+
 void Selector::OnStart(TaskContext&) {
   _current = 0;
 }
+
 TaskStatus Selector::OnTick(TaskContext& context) {
+  if (_reactive) return TickReactive(context);
   return RunInOrder(Children(), _current, TaskStatus::Failure, context);
 }
+
+TaskStatus Selector::TickReactive(TaskContext& context) {
+  const auto children = Children();
+  const std::size_t running = _current;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    const TaskStatus status = children[i]->Tick(context);
+    if (status == TaskStatus::Failure) continue;
+    // A child before the one that was running has taken over.
+    if (running < children.size() && running > i) children[running]->Stop(context);
+    _current = i;
+    return status;
+  }
+  _current = children.size();
+  return TaskStatus::Failure;
+}
+
 void Selector::OnStop(TaskContext& context) {
   StopCurrent(Children(), _current, context);
 }

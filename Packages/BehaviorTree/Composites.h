@@ -29,12 +29,17 @@ class Sequence : public Composite {
 };
 
 /// Succeeds at the first child that succeeds, in order; fails when every child has failed.
+/// A reactive selector starts again from its first child on every tick, so a child of higher
+/// priority takes over the moment it stops failing: the running child after it is stopped.
 class Selector : public Composite {
  public:
   static constexpr std::string_view Type = "Selector";
-  using Composite::Composite;
+  explicit Selector(std::vector<std::unique_ptr<Task>> children = {}, bool reactive = false)
+      : Composite(std::move(children)), _reactive(reactive) {}
   std::string_view TypeName() const override { return Type; }
+  bool IsReactive() const { return _reactive; }
   static std::unique_ptr<Task> Read(NodeReader& reader);
+  void Write(NodeWriter& writer) const override;
 
  protected:
   void OnStart(TaskContext& context) override;
@@ -42,6 +47,9 @@ class Selector : public Composite {
   void OnStop(TaskContext& context) override;
 
  private:
+  TaskStatus TickReactive(TaskContext& context);
+
+  bool _reactive;
   std::size_t _current = 0;
 };
 

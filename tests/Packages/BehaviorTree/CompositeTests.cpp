@@ -48,6 +48,22 @@ TEST_F(CompositeTest, SelectorGoesOnWhileChildrenFailAndResumesTheRunningOne) {
   EXPECT_EQ(Sequence().Tick(context), Success);
 }
 
+TEST_F(CompositeTest, AReactiveSelectorHandsOverToAHigherChildTheTickItStopsFailing) {
+  blackboard.Set("hurt", false);
+  Selector selector(List(std::make_unique<Conditional>(std::make_unique<Flag>(Shared<bool>::Variable("hurt")),
+                                                       StepTask("flee", {Running, Running})),
+                         StepTask("prowl", {Running, Running, Running})),
+                    true);
+  EXPECT_EQ(selector.Tick(context), Running);
+  EXPECT_EQ(selector.Tick(context), Running);
+  EXPECT_EQ(script.TakeTrace(), (Trace{"prowl+", "prowl", "prowl"})) << "the condition is asked again each tick";
+  blackboard.Set("hurt", true);
+  EXPECT_EQ(selector.Tick(context), Running);
+  EXPECT_EQ(script.TakeTrace(), (Trace{"flee+", "flee", "prowl!", "prowl-"}));
+  EXPECT_EQ(selector.Tick(context), Running);
+  EXPECT_EQ(script.TakeTrace(), (Trace{"flee"})) << "the running child of higher priority is resumed";
+}
+
 TEST_F(CompositeTest, ParallelTicksEveryUnfinishedChildAndStopsTheRestWhenDecided) {
   Parallel all(Parallel::Policy::All,
                List(StepTask("a", {Running, Success}), StepTask("b", {Running, Running, Failure}),

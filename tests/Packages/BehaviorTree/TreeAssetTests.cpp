@@ -26,7 +26,7 @@ constexpr const char* Asset = "BehaviorTrees/Test";
 constexpr const char* GuardTree = R"({
   "variables": {"near": true, "windUp": 0.1, "attacks": 2, "mood": "calm", "home": [1, 0, -2]},
   "root": {
-    "type": "Selector", "name": "Guard",
+    "type": "Selector", "name": "Guard", "reactive": true,
     "children": [
       {"type": "Conditional", "name": "Fight",
        "condition": {"type": "Flag", "value": {"var": "near"}},
@@ -66,7 +66,8 @@ struct TreeAssetTest : ::testing::Test {
         List(std::move(fight),
              std::make_unique<Parallel>(Parallel::Policy::One,
                                         List(std::make_unique<Inverter>(std::make_unique<Step>("look", script)),
-                                             std::make_unique<Step>("idle", script)))));
+                                             std::make_unique<Step>("idle", script)))),
+        true);
     root->SetLabel("Guard");
     return Tree(std::move(root), std::move(variables), Asset);
   }
