@@ -17,11 +17,11 @@ using engine::Color;
 using engine::Vector3;
 
 constexpr float Tau = 6.2831853f;
-constexpr Color Stone = Color::Hex(0x4B3C6E);
-constexpr Color StoneLight = Color::Hex(0x5E4C86);
-constexpr Color StoneDeep = Color::Hex(0x33284F);
+constexpr Color Stone = Color::Hex(0x7C6898);
+constexpr Color StoneLight = Color::Hex(0x917DAD);
+constexpr Color StoneDeep = Color::Hex(0x5F4E7E);
 constexpr Color Cliff = Color::Hex(0x3A2D58);
-constexpr Color Rune = Color::Hex(0xC9A8FF);
+constexpr Color Rune = Color::Hex(0xE7D2FF);
 constexpr Color Crystal = Color::Hex(0x9EE6F0);
 constexpr Color CrystalPink = Color::Hex(0xF3A6D8);
 constexpr Color Peak = Color::Hex(0x3B2A5E);
@@ -161,7 +161,8 @@ engine::GameObject* BuildArena(engine::Transform* parent) {
     wall->GetTransform().SetLocalEulerAngles({0, a * 57.29578f, 0});
     wall->AddComponent<engine::BoxCollider>(Vector3{6.2f, 3.0f, 0.6f});
   }
-  for (const auto& [name, at] : {std::pair{"PlayerStart", Vector3(0, 0, -8)}, std::pair{"DragonHome", Vector3(0, 0, 4)}}) {
+  for (const auto& [name, at] :
+       {std::pair{"PlayerStart", Vector3(0, 0, -8)}, std::pair{"DragonHome", Vector3(0, 0, 4)}}) {
     engine::GameObject::Create(name, &arena->GetTransform())->GetTransform().SetLocalPosition(at);
   }
   return arena;

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
-#include "Larkmoor/Common/GameData.h"
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
 #include "Packages/Reactive/Observable.h"
 
@@ -13,10 +12,6 @@ void BossEnterPresenter::Start() {
   if (_bossEnterView->YesButton) {
     reactive::FromEvent(_bossEnterView->YesButton->OnClick())
         .Subscribe([this] {
-          // Only the position: the town is entered as usual unless the fight is won.
-          if (_playerCharacter && GameData::Instance()) {
-            GameData::Instance()->SetLastPosition(_playerCharacter->Position());
-          }
           if (_gameScenePresenter) _gameScenePresenter->NextOtherworld().Forget(_gameScenePresenter.Get());
         })
         .AddTo(*this);

@@ -25,8 +25,6 @@ class BossEnterPresenter : public engine::Component {
 
   engine::Ref<BossEnterView> _bossEnterView;
   engine::Ref<GameScenePresenter> _gameScenePresenter;
-  /// Where the player is when yes is pressed, kept so a won fight can bring them back here.
-  engine::Ref<engine::Transform> _playerCharacter;
 };
 
 }  // namespace larkmoor

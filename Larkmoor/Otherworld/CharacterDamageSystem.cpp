@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
 #include "Larkmoor/Common/DamageSystem.h"
@@ -22,6 +23,10 @@ void CharacterDamageSystem::OnTriggerEnter(engine::Collider& other) {
   _characterStatus.SetHp(_characterStatus.Hp() - damage);
   _invincibleTimer = _invincibleTime;
   _damaged.Raise(_characterStatus.Hp());
+}
+
+void CharacterDamageSystem::WriteState(engine::StateWriter& state) const {
+  state.Int("hp", _characterStatus.Hp());
 }
 
 void CharacterDamageSystem::OnCollisionEnter(const engine::Collision& /*collision*/) {

@@ -29,6 +29,8 @@ class CharacterDamageSystem : public engine::Component {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnCollisionEnter(const engine::Collision& collision) override;
+  /// {"hp"}, as the header shows it.
+  void WriteState(engine::StateWriter& state) const override;
 
  private:
   CharacterStatus _characterStatus;

@@ -82,6 +82,41 @@ TaskStatus TurnTowards::OnTick(bt::TaskContext& context) {
   return left <= _tolerance ? TaskStatus::Success : TaskStatus::Running;
 }
 
+std::unique_ptr<bt::Task> Approach::Read(bt::NodeReader& reader) {
+  auto target = reader.Object("targetObject");
+  auto other = reader.Object("otherObject");
+  auto stop = reader.SharedValue<float>("stopDistance", 3.0f);
+  const float speed = reader.Value<float>("speed", 2.0f);
+  const float turn = reader.Value<float>("degreesPerSecond", 120.0f);
+  if (speed <= 0.0f || turn <= 0.0f) reader.Fail("\"speed\" and \"degreesPerSecond\" must be above 0");
+  return std::make_unique<Approach>(std::move(target), std::move(other), std::move(stop), speed, turn);
+}
+
+void Approach::Write(bt::NodeWriter& writer) const {
+  writer.Object("targetObject", _targetObject);
+  writer.Object("otherObject", _otherObject);
+  writer.SharedValue("stopDistance", _stopDistance);
+  writer.Value("speed", _speed);
+  writer.Value("degreesPerSecond", _degreesPerSecond);
+}
+
+TaskStatus Approach::OnTick(bt::TaskContext& context) {
+  engine::GameObject* target = _targetObject.Get(context.blackboard);
+  engine::GameObject* other = _otherObject.Get(context.blackboard);
+  if (!target || !other) return TaskStatus::Failure;
+  engine::Transform& body = target->GetTransform();
+  const engine::Vector3 goal = other->GetTransform().Position();
+  const engine::Vector3 to = Flat(goal - body.Position());
+  const float stop = _stopDistance.Get(context.blackboard);
+  if (glm::length(to) <= stop) return TaskStatus::Success;
+  const float left = TurnTowardsPoint(body, goal, _degreesPerSecond * context.deltaTime);
+  if (left < 45.0f) {
+    const float step = std::min(_speed * context.deltaTime, glm::length(to) - stop);
+    body.SetPosition(body.Position() + glm::normalize(to) * step);
+  }
+  return TaskStatus::Running;
+}
+
 std::unique_ptr<bt::Task> Prowl::Read(bt::NodeReader& reader) {
   auto target = reader.Object("targetObject");
   auto home = reader.SharedValue<engine::Vector3>("home", engine::Vector3(0.0f));
@@ -157,6 +192,7 @@ void Strike::OnEnd(bt::TaskContext& context) {
 void RegisterDragonMoves(bt::TaskRegistry& registry) {
   registry.Register<WithinDistance>();
   registry.Register<TurnTowards>();
+  registry.Register<Approach>();
   registry.Register<Prowl>();
   registry.Register<Strike>();
 }

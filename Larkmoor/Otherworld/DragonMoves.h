@@ -1,6 +1,7 @@
 #pragma once
 /// The dragon's moves for its behaviour tree: WithinDistance (is the player near?),
-/// TurnTowards (turn on the spot to face the player), Prowl (pace to a random spot near home)
+/// TurnTowards (turn on the spot to face the player), Approach (close in on the player),
+/// Prowl (pace to a random spot near home)
 /// and Strike (switch a trigger volume on for a moment: the bite that hurts whoever it touches).
 #include "Packages/BehaviorTree/Shared.h"
 #include "Packages/BehaviorTree/Task.h"
@@ -54,6 +55,33 @@ class TurnTowards : public bt::Task {
   bt::SharedObject _otherObject;
   bt::Shared<float> _degreesPerSecond;
   float _tolerance;
+};
+
+/// Walks `targetObject` towards `otherObject`, turning to face it as it goes, until it is
+/// within `stopDistance`: Success then, Running on the way.
+class Approach : public bt::Task {
+ public:
+  static constexpr std::string_view Type = "Approach";
+  Approach(bt::SharedObject targetObject, bt::SharedObject otherObject, bt::Shared<float> stopDistance, float speed,
+           float degreesPerSecond)
+      : _targetObject(std::move(targetObject)),
+        _otherObject(std::move(otherObject)),
+        _stopDistance(std::move(stopDistance)),
+        _speed(speed),
+        _degreesPerSecond(degreesPerSecond) {}
+  std::string_view TypeName() const override { return Type; }
+  static std::unique_ptr<bt::Task> Read(bt::NodeReader& reader);
+  void Write(bt::NodeWriter& writer) const override;
+
+ protected:
+  bt::TaskStatus OnTick(bt::TaskContext& context) override;
+
+ private:
+  bt::SharedObject _targetObject;
+  bt::SharedObject _otherObject;
+  bt::Shared<float> _stopDistance;
+  float _speed;
+  float _degreesPerSecond;
 };
 
 /// Walks `targetObject` to a random spot between half and all of `radius` from `home`,

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Resources/Resources.h"
 #include "Larkmoor/Common/DamageSystem.h"
@@ -38,6 +39,12 @@ void Enemy::Start() {
   _HUD = hud;
   _npchudPresenter = hud->GetComponent<NPCHUDPresenter>();
   if (_npchudPresenter) _npchudPresenter->Setup(hudHeight, _characterStatus, &GetTransform());
+}
+
+void Enemy::WriteState(engine::StateWriter& state) const {
+  state.Int("hp", _characterStatus.Hp());
+  state.Int("maxHp", _characterStatus.MaxHp());
+  state.String("state", ToString(_state));
 }
 
 void Enemy::Hit(engine::Collider& other) {

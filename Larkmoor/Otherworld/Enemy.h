@@ -44,6 +44,8 @@ class Enemy : public engine::Component {
   void Start() override;
   void OnTriggerEnter(engine::Collider& other) override { Hit(other); }
   void OnTriggerStay(engine::Collider& other) override { Hit(other); }
+  /// {"hp", "maxHp", "state"}: what its bar and its moves show.
+  void WriteState(engine::StateWriter& state) const override;
 
  private:
   void Hit(engine::Collider& other);

@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Otherworld/CharacterDamageSystem.h"
 
 namespace larkmoor {
+
+void HPPresenter::Awake() {
+  _view = GetComponent<HPView>();
+}
 
 void HPPresenter::Update() {
   if (!_view || !_view->HpText || !_characterDamageSystem) return;

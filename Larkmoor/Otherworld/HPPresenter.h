@@ -18,7 +18,7 @@ class HPView : public engine::Component {
 
 class HPPresenter : public engine::Component {
  public:
-  void Awake() override { _view = GetComponent<HPView>(); }
+  void Awake() override;
   void Update() override;
 
   engine::Ref<CharacterDamageSystem> _characterDamageSystem;

@@ -17,6 +17,7 @@
 #include "Larkmoor/InGame/Scene/GameScene.h"
 #include "Larkmoor/InGame/Scene/GameSceneInstaller.h"
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
+#include "Larkmoor/Scenes/BossGate.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Scenes/ScenePieces.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
@@ -51,10 +52,11 @@ void BuildInGame(engine::Scene& scene) {
   auto& canvasTransform = canvas->GetTransform();
   auto* header = Header(canvasTransform, localize, true);
 
-  auto* moveStick = Stick(canvasTransform, "VariableJoystick", {0, 0}, {60, 80}, 380, engine::JoystickType::Fixed, true);
+  auto* moveStick =
+      Stick(canvasTransform, "VariableJoystick", {0, 0}, {60, 80}, 380, engine::JoystickType::Fixed, true);
   // Turning the camera: a drag on the right of the screen, above the action buttons.
-  auto* cameraStick = Stick(canvasTransform, "CameraJoystick", {1, 0}, {-70, 560}, 300, engine::JoystickType::Floating,
-                            false);
+  auto* cameraStick =
+      Stick(canvasTransform, "CameraJoystick", {1, 0}, {-70, 560}, 300, engine::JoystickType::Floating, false);
   player->GetComponent<CharacterMovement>()->_variableJoystick = moveStick;
   player->GetComponent<CharacterMovement>()->_mainCameraTransform = &camera->GetTransform();
   cameraController->_variableJoystick = cameraStick;
@@ -72,6 +74,7 @@ void BuildInGame(engine::Scene& scene) {
   auto* actions = root->AddComponent<CharacterActionPresenter>();
   actions->_view = actionView;
   actions->_characterAction = player->GetComponent<CharacterAction>();
+  BossGate({15, 0, 4}, 90, canvasTransform, *gameScenePresenter);
   auto* headerPresenter = root->AddComponent<HeaderMenuPresenter>();
   headerPresenter->_headerMenuView = header;
   headerPresenter->_gameScenePresenter = gameScenePresenter;

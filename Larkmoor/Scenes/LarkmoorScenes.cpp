@@ -19,6 +19,7 @@ void RegisterLarkmoor(engine::Runtime& runtime) {
   scenes.Register(BootScenePath, scenes::BuildBoot);
   scenes.Register(TitleScenePath, scenes::BuildTitle);
   scenes.Register(InGameScenePath, scenes::BuildInGame);
+  scenes.Register(OtherworldScenePath, scenes::BuildOtherworld);
   runtime.GetService<inject::ProjectContext>().AddInstaller(CityProjectInstaller{});
   RegisterArt(runtime);
   fennick::RegisterFennickFramework(runtime);

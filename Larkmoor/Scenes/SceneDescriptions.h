@@ -9,5 +9,6 @@ namespace larkmoor::scenes {
 void BuildBoot(engine::Scene& scene);
 void BuildTitle(engine::Scene& scene);
 void BuildInGame(engine::Scene& scene);
+void BuildOtherworld(engine::Scene& scene);
 
 }  // namespace larkmoor::scenes

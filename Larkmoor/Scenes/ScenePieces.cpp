@@ -45,7 +45,9 @@ void Sun(const engine::Vector3& eulerDegrees) {
   object->AddComponent<engine::Light>();
 }
 
-shared::Localize* TextLookup() { return engine::GameObject::Create("Localize")->AddComponent<shared::Localize>(); }
+shared::Localize* TextLookup() {
+  return engine::GameObject::Create("Localize")->AddComponent<shared::Localize>();
+}
 
 namespace {
 engine::Text* Pill(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
@@ -59,8 +61,8 @@ engine::Text* Pill(engine::Transform& parent, const std::string& name, Vector2 a
   circle->SetCornerRadius((size.y - 24) / 2);
   auto* badgeText = ui::Label(icon->GetTransform(), "Badge", badge, UiTheme::CaptionSize, UiTheme::Navy);
   badgeText->SetBold(true);
-  auto* textObject = ui::Element(pill->GetTransform(), name + "Text", {1, 0.5f}, {-24, 0},
-                                 {size.x - size.y - 20, size.y});
+  auto* textObject =
+      ui::Element(pill->GetTransform(), name + "Text", {1, 0.5f}, {-24, 0}, {size.x - size.y - 20, size.y});
   auto* text = textObject->AddComponent<engine::Text>("", UiTheme::BodySize, UiTheme::Navy);
   text->SetBold(true);
   text->SetAlignment(engine::TextAnchor::MiddleLeft);
@@ -150,11 +152,12 @@ engine::VariableJoystick* Stick(engine::Transform& canvas, const std::string& na
   return stick;
 }
 
-CharacterActionView* ActionBar(engine::Transform& canvas) {
+CharacterActionView* ActionBar(engine::Transform& canvas, bool jumpAndTalk) {
   auto* actionBar = ui::Element(canvas, "CharacterActionView", {1, 0}, {-40, 70}, {460, 420});
   auto* actionView = actionBar->AddComponent<CharacterActionView>();
-  actionView->AttackButton = ui::Button(actionBar->GetTransform(), "AttackButton", "Punch", {1, 0}, {0, 0},
-                                        {260, 260}, ui::ButtonStyle::Round);
+  actionView->AttackButton = ui::Button(actionBar->GetTransform(), "AttackButton", "Punch", {1, 0}, {0, 0}, {260, 260},
+                                        ui::ButtonStyle::Round);
+  if (!jumpAndTalk) return actionView;
   actionView->JumpButton = ui::Button(actionBar->GetTransform(), "JumpButton", "Jump", {0, 0}, {0, 20}, {160, 120},
                                       ui::ButtonStyle::Secondary);
   actionView->TalkButton = ui::Button(actionBar->GetTransform(), "TalkButton", "Talk", {1, 1}, {-50, 0}, {160, 120},

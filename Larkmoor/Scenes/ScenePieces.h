@@ -40,8 +40,8 @@ engine::GameObject* PlayerBody(const engine::Vector3& start);
 /// An on-screen stick (WASD drives it too when `keyboard`).
 engine::VariableJoystick* Stick(engine::Transform& canvas, const std::string& name, engine::Vector2 anchor,
                                 engine::Vector2 position, float size, engine::JoystickType type, bool keyboard);
-/// The punch under the right thumb, jump and talk beside it.
-CharacterActionView* ActionBar(engine::Transform& canvas);
+/// The punch under the right thumb, and (in the town) jump and talk beside it.
+CharacterActionView* ActionBar(engine::Transform& canvas, bool jumpAndTalk = true);
 
 }  // namespace scenes
 }  // namespace larkmoor

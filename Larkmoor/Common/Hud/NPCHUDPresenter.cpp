@@ -22,9 +22,11 @@ using engine::UiTheme;
 
 void NPCHUDPresenter::Awake() {
   if (!_view) _view = GetComponent<NPCHUDView>();
-  // The bar is drawn by the scene's canvas, wherever it was made.
+  // The bar is drawn by the scene's canvas, wherever it was made: first, so it floats over the
+  // world but under every control and panel.
   if (auto* canvas = engine::GameObject::Find("Canvas"); canvas && GetTransform().Parent() != &canvas->GetTransform()) {
     GetTransform().SetParent(&canvas->GetTransform(), false);
+    GetTransform().SetAsFirstSibling();
   }
 }
 
@@ -111,6 +113,7 @@ engine::GameObject* NPCHUDPresenter::Build(engine::Transform* parent) {
   view->SetHpText(hpText);
   auto* bar = ui::ProgressBar(root->GetTransform(), "HPSlider", {0.5f, 0}, {0, 22}, {372, 36});
   bar->SetFillColor(UiTheme::Coral);
+  bar->SetHandleVisible(false);
   view->_HPSlider = bar;
   auto* talk = ui::Element(root->GetTransform(), "Talk", {0.5f, 1}, {0, 60}, {420, 60});
   view->_talkText = ui::Label(talk->GetTransform(), "Text", "", UiTheme::CaptionSize, UiTheme::Cream);

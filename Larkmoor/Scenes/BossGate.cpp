@@ -1,0 +1,70 @@
+#include "Larkmoor/Scenes/BossGate.h"
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/PopIn.h"
+#include "Engine/UI/Text.h"
+#include "Larkmoor/Art/BossGateModel.h"
+#include "Larkmoor/Common/Ui/UiFactory.h"
+#include "Larkmoor/InGame/NPC/NPCEventComponent.h"
+#include "Larkmoor/InGame/Scene/GameScenePresenter.h"
+#include "Larkmoor/Otherworld/BossEnterPresenter.h"
+
+namespace larkmoor::scenes {
+
+using engine::UiTheme;
+
+namespace {
+
+/// "Enter the other world?" with Yes and No, over the middle of the screen. Inactive.
+engine::GameObject* BossEnterWindow(engine::Transform& canvas, GameScenePresenter& gameScenePresenter) {
+  auto* window = ui::Element(canvas, "BossEnter", {0.5f, 0.5f}, {0, 120}, {920, 560});
+  ui::Panel(*window);
+  window->AddComponent<engine::PopIn>();
+  auto* band = ui::Element(window->GetTransform(), "Band", {0.5f, 1}, {0, 0}, {920, 150});
+  auto* bandImage = band->AddComponent<engine::Image>(UiTheme::DuskPurple);
+  bandImage->SetCornerRadius(UiTheme::PanelRadius);
+  bandImage->SetGradientBottom(UiTheme::DuskDeep);
+  ui::Label(band->GetTransform(), "Title", "The Other World", UiTheme::TitleSize * 0.8f, UiTheme::Cream)->SetBold(true);
+  auto* message = ui::Element(window->GetTransform(), "DialogText", {0.5f, 0.5f}, {0, 40}, {820, 180});
+  ui::Label(message->GetTransform(), "Text", "A dragon waits beyond the gate. Go through?", UiTheme::BodySize);
+  auto* view = window->AddComponent<BossEnterView>();
+  view->YesButton = ui::Button(window->GetTransform(), "YesButton", "Yes", {0.5f, 0}, {200, 60}, {340, 150});
+  view->NoButton = ui::Button(window->GetTransform(), "NoButton", "No", {0.5f, 0}, {-200, 60}, {340, 150},
+                              ui::ButtonStyle::Secondary);
+  auto* presenter = window->AddComponent<BossEnterPresenter>();
+  presenter->_bossEnterView = view;
+  presenter->_gameScenePresenter = &gameScenePresenter;
+  // Under the loading display, which covers everything once yes is pressed.
+  if (engine::Transform* loading = canvas.Find("Loading"))
+    window->GetTransform().SetSiblingIndex(loading->GetSiblingIndex());
+  window->SetActive(false);
+  return window;
+}
+
+}  // namespace
+
+engine::GameObject* BossGate(const engine::Vector3& at, float yaw, engine::Transform& canvas,
+                             GameScenePresenter& gameScenePresenter) {
+  auto* gate = engine::GameObject::Create("BossGateArch");
+  gate->GetTransform().SetPosition(at);
+  gate->GetTransform().SetEulerAngles({0, yaw, 0});
+  BuildBossGateModel(&gate->GetTransform());
+  for (float side : {-1.0f, 1.0f}) {
+    gate->AddComponent<engine::BoxCollider>(engine::Vector3{0.9f, 4.2f, 0.9f},
+                                            engine::Vector3{side * BossGateModel::HalfWidth, 2.1f, 0})
+        ->SetNavigationStatic(true);
+  }
+  // The spot: the ground in front of the arch.
+  auto* spot = engine::GameObject::Create("BossGate", &gate->GetTransform());
+  spot->GetTransform().SetLocalPosition({0, 0, -1.6f});
+  spot->AddComponent<engine::BoxCollider>(engine::Vector3{3.2f, 2.5f, 2.6f}, engine::Vector3{0, 1.25f, 0}, true);
+  spot->AddComponent<NPCEventComponent>()->yesNoWindow = BossEnterWindow(canvas, gameScenePresenter);
+  return gate;
+}
+
+}  // namespace larkmoor::scenes
