@@ -11,6 +11,8 @@
 #include "Larkmoor/Art/MeshBatch.h"
 
 namespace larkmoor {
+// Named apart so that the helpers of the art files never meet in a batch of sources.
+namespace arena_art {
 namespace {
 
 using engine::Color;
@@ -131,8 +133,10 @@ void Draw(engine::GameObject& arena, const char* name, const MeshBatch& batch, c
 }
 
 }  // namespace
+}  // namespace arena_art
 
 engine::GameObject* BuildArena(engine::Transform* parent) {
+  using namespace arena_art;
   auto* arena = engine::GameObject::Create("Arena", parent);
   MeshBatch sky(1), peaks(1), floor(1), stone(1), glow(1);
   SkyDome(sky, 80.0f);

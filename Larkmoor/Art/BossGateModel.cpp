@@ -10,6 +10,8 @@
 #include "Larkmoor/Art/MeshBatch.h"
 
 namespace larkmoor {
+// Named apart so that the helpers of the art files never meet in a batch of sources.
+namespace boss_gate_art {
 namespace {
 
 using engine::Color;
@@ -27,8 +29,10 @@ void Draw(engine::GameObject& object, const MeshBatch& batch, const char* shader
 }
 
 }  // namespace
+}  // namespace boss_gate_art
 
 engine::GameObject* BuildBossGateModel(engine::Transform* parent) {
+  using namespace boss_gate_art;
   auto* model = engine::GameObject::Create("BossGateModel", parent);
   const float w = BossGateModel::HalfWidth;
   MeshBatch stone(1);

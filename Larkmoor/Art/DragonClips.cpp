@@ -8,6 +8,8 @@
 #include "Larkmoor/Art/DragonModel.h"
 
 namespace larkmoor {
+// Named apart so that the helpers of the art files never meet in a batch of sources.
+namespace dragon_clips {
 namespace {
 
 using R = DragonRig;
@@ -80,11 +82,12 @@ void AttackPose(float t, Pose& pose) {
   pose.SetRotation(R::Body, Vector3(lean, 0, 0));
   pose.SetPosition(R::Body, Vector3(0, Keyed(t, {{0, 0}, {0.7f, 0.18f}, {snap + 0.05f, -0.06f}, {end, 0}}),
                                     Keyed(t, {{0, 0}, {0.7f, -0.3f}, {snap + 0.05f, 0.5f}, {end, 0}})));
-  pose.SetRotation(R::Neck, Vector3(Keyed(t, {{0, 0}, {0.7f, -32}, {snap - 0.05f, -34}, {snap + 0.05f, 38}, {end, 0}}),
-                                    0, 0));
+  pose.SetRotation(R::Neck,
+                   Vector3(Keyed(t, {{0, 0}, {0.7f, -32}, {snap - 0.05f, -34}, {snap + 0.05f, 38}, {end, 0}}), 0, 0));
   pose.SetRotation(R::Head,
                    Vector3(Keyed(t, {{0, 0}, {0.7f, -18}, {snap - 0.05f, -18}, {snap + 0.05f, 22}, {end, 0}}), 0, 0));
-  pose.SetRotation(R::Jaw, Vector3(Keyed(t, {{0, 2}, {0.6f, 34}, {snap - 0.04f, 36}, {snap + 0.02f, 0}, {end, 2}}), 0, 0));
+  pose.SetRotation(R::Jaw,
+                   Vector3(Keyed(t, {{0, 2}, {0.6f, 34}, {snap - 0.04f, 36}, {snap + 0.02f, 0}, {end, 2}}), 0, 0));
   Wings(pose, Keyed(t, {{0, 0}, {0.7f, 38}, {snap + 0.05f, -8}, {end, 0}}),
         Keyed(t, {{0, 0}, {0.7f, -12}, {snap + 0.05f, 10}, {end, 0}}));
   TailSway(pose, 0.0f, 0.0f);
@@ -112,17 +115,22 @@ void DeathPose(float t, Pose& pose) {
 }
 
 }  // namespace
+}  // namespace dragon_clips
 
 engine::AnimationClipPtr DragonClips::IdleClip() {
+  using namespace dragon_clips;
   return std::make_shared<engine::AnimationClip>(Idle, 2.6f, engine::WrapMode::Loop, IdlePose);
 }
 engine::AnimationClipPtr DragonClips::ProwlClip() {
+  using namespace dragon_clips;
   return std::make_shared<engine::AnimationClip>(Prowl, 1.3f, engine::WrapMode::Loop, ProwlPose);
 }
 engine::AnimationClipPtr DragonClips::AttackClip() {
+  using namespace dragon_clips;
   return std::make_shared<engine::AnimationClip>(Attack, AttackLength, engine::WrapMode::Once, AttackPose);
 }
 engine::AnimationClipPtr DragonClips::DeathClip() {
+  using namespace dragon_clips;
   return std::make_shared<engine::AnimationClip>(Death, DeathLength, engine::WrapMode::ClampForever, DeathPose);
 }
 

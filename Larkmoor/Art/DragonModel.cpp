@@ -11,6 +11,8 @@
 #include "Larkmoor/Art/MeshBatch.h"
 
 namespace larkmoor {
+// Named apart so that the helpers of the art files never meet in a batch of sources.
+namespace dragon_art {
 namespace {
 
 using engine::Color;
@@ -155,8 +157,10 @@ MeshBatch LegMesh(bool back) {
 }
 
 }  // namespace
+}  // namespace dragon_art
 
 engine::GameObject* BuildDragonModel(engine::Transform* parent) {
+  using namespace dragon_art;
   auto material = std::make_shared<engine::Material>("Standard", Color::White());
   material->SetName("Dragon");
   auto* model = engine::GameObject::Create("DragonModel", parent);
@@ -169,9 +173,8 @@ engine::GameObject* BuildDragonModel(engine::Transform* parent) {
   Part(R::WingR, body, {0.68f, 0.52f, 0.35f}, WingMesh(-1.0f), material);
   auto& tail = Part(R::Tail, body, {0, -0.05f, -1.4f}, TailMesh({0, -0.3f, -1.15f}, 0.4f, 0.28f, false), material)
                    ->GetTransform();
-  auto& tail2 =
-      Part(R::Tail2, tail, {0, -0.3f, -1.15f}, TailMesh({0, -0.2f, -1.05f}, 0.28f, 0.17f, false), material)
-          ->GetTransform();
+  auto& tail2 = Part(R::Tail2, tail, {0, -0.3f, -1.15f}, TailMesh({0, -0.2f, -1.05f}, 0.28f, 0.17f, false), material)
+                    ->GetTransform();
   Part(R::Tail3, tail2, {0, -0.2f, -1.05f}, TailMesh({0, -0.05f, -0.95f}, 0.17f, 0.06f, true), material);
   Part(R::LegFL, body, {-0.62f, -0.36f, 0.85f}, LegMesh(false), material);
   Part(R::LegFR, body, {0.62f, -0.36f, 0.85f}, LegMesh(false), material);
