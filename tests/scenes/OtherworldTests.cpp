@@ -18,6 +18,7 @@
 #include "Larkmoor/Otherworld/OtherworldScene.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "Packages/Ads/MobileAds.h"
 #include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
@@ -95,6 +96,8 @@ TEST_F(OtherworldFixture, AWholeVisitFromTheTownThroughTheGateToGameOverAndTheTi
   driver.StepFrames(2);
   driver.Click("StartButton");
   StepUntilScene(InGameScenePath);
+  driver.StepSeconds(ads::MobileAds::Current().Settings().closeButtonSeconds);
+  driver.Click("AdCloseButton");
   driver.StepFrames(3);
 
   // The gate asks; no closes the window, and it asks again when the player comes back.

@@ -78,10 +78,7 @@ TEST_F(EnemyFixture, DragonAttackTaskQueuesARequestForThePlayerEachTick) {
   auto attack = Node(R"({"type": "DragonAttackTask", "_singletonContainer": {"var": "SingletonContainer"}})");
   for (int i = 0; i < 3; ++i) EXPECT_EQ(attack->Tick(context), TaskStatus::Success);
   EXPECT_EQ(damageSystem.PendingToPlayer(), 3u) << "nothing takes them but a touch";
-  EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                          [](const auto& line) { return line.text == "DamageToPlayer 1"; }),
-            3)
-      << "once per start";
+  EXPECT_EQ(log.CountText("DamageToPlayer 1"), 3) << "once per start";
 }
 
 TEST_F(EnemyFixture, ATaskWithoutAnEnemyFailsAndSaysSoOnce) {
