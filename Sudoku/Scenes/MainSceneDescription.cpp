@@ -16,6 +16,9 @@
 #include "Packages/SudokuPuzzle/ScreenSwitcher.h"
 #include "Shared/Localize.h"
 #include "Shared/ReturnSchool/ReturnSchoolControl.h"
+#include "Sudoku/Ad/SudokuAdMobBanner.h"
+#include "Sudoku/Ad/SudokuAdMobInterstitial.h"
+#include "Sudoku/Ad/SudokuAdMobRewardVideo.h"
 #include "Sudoku/Game/MissCountView.h"
 #include "Sudoku/Game/MissPopup.h"
 #include "Sudoku/Game/VersionTextView.h"
@@ -388,6 +391,10 @@ void BuildMain(engine::Scene&) {
   scene->_settingsPopup = settings;
   scene->_sound = sound;
   scene->_localize = localize;
+  auto* advertisements = engine::GameObject::Create("Advertisements");
+  scene->_interstitial = AdLink<ISudokuInterstitial>(advertisements->AddComponent<SudokuAdMobInterstitial>());
+  scene->_banner = AdLink<ISudokuBanner>(advertisements->AddComponent<SudokuAdMobBanner>());
+  scene->_rewardVideo = AdLink<ISudokuRewardVideo>(SudokuAdMobRewardVideo::Instance());
   auto* keyboard = root->AddComponent<KeyboardPlay>();
   keyboard->_gameScreen = game;
   keyboard->_boardView = game->_boardView;

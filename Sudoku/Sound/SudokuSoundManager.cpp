@@ -6,6 +6,8 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "FennickFramework/Sound/SoundManager.h"
 
 namespace sudoku {
 namespace {
@@ -20,6 +22,11 @@ bool SoundSwitch(const nlohmann::json& record, const char* key) {
 }  // namespace
 
 void SudokuSoundManager::Start() {
+  if (auto* shared = engine::Runtime::Current().FindObjectOfType<fennick::SoundManager>()) {
+    shared->StopBGM();
+    _musicGroup = shared->audioMixerBgmGroup;
+    _effectsGroup = shared->audioMixerSeGroup;
+  }
   PlayStartSounds(SoundType::Music);
   PlayStartSounds(SoundType::SoundEffect);
 }
@@ -43,6 +50,7 @@ void SudokuSoundManager::Play(const std::string& id, bool loop, float playDelay)
   source->SetLoop(loop);
   source->SetTime(0);
   source->SetVolume(info->clipVolume);
+  source->SetOutputAudioMixerGroup(info->type == SoundType::Music ? _musicGroup : _effectsGroup);
   if (playDelay > 0) {
     source->PlayDelayed(playDelay);
   } else {

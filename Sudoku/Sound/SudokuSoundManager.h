@@ -1,7 +1,9 @@
 #pragma once
 /// The Sudoku scene's sound player: a list of sounds by id, each played on an object of its
 /// own ("sound_" + id), with the player's two switches (music, effects). The switches are saved
-/// under "sound_manager" as {"is_music_on", "is_sound_effects_on"}.
+/// under "sound_manager" as {"is_music_on", "is_sound_effects_on"}. While the scene plays, the
+/// game's shared music is stopped, and Sudoku's sounds go through the shared mixer, so the
+/// player's volume settings hold here too.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,8 +15,9 @@
 #include "Sudoku/Sound/ISoundPlayer.h"
 
 namespace engine {
+class AudioMixerGroup;
 class AudioSource;
-}
+}  // namespace engine
 
 namespace sudoku {
 
@@ -70,6 +73,8 @@ class SudokuSoundManager : public sudokupuzzle::SaveableComponent, public ISound
   template <class Predicate>
   void StopWhere(Predicate matches);
 
+  std::shared_ptr<engine::AudioMixerGroup> _musicGroup;
+  std::shared_ptr<engine::AudioMixerGroup> _effectsGroup;
   std::vector<PlayingSound> _playingAudioSources;
   std::vector<PlayingSound> _loopingAudioSources;
   bool _isMusicOn = true;

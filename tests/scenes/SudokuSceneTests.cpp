@@ -19,7 +19,9 @@
 #include "Engine/UI/Toggle.h"
 #include "Larkmoor/Common/GameData.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
+#include "Packages/Ads/MobileAds.h"
 #include "Packages/SudokuPuzzle/SaveService.h"
+#include "Sudoku/Ad/SudokuAdMobBanner.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 #include "Sudoku/Screens/BoardView.h"
 #include "Sudoku/Screens/SudokuScene.h"
@@ -56,6 +58,20 @@ struct SudokuSceneTests : ::testing::Test {
   }
 
   SudokuScene& Scene() { return *runtime->FindObjectOfType<SudokuScene>(); }
+  ads::AdsSettings& Ads() { return ads::MobileAds::Current().Settings(); }
+  int InterstitialsShown() { return ads::MobileAds::Current().Stats().interstitialsShown; }
+  /// Closes the advertisement on screen as a player does, once its close button shows.
+  void CloseAdvertisement() {
+    driver->StepSeconds(Ads().closeButtonSeconds);
+    driver->Click("AdCloseButton");
+    driver->StepFrames(2);
+  }
+  /// Watches the rewarded video to its end and closes it.
+  void WatchVideo() {
+    driver->StepSeconds(Ads().videoSeconds);
+    driver->Click("AdCloseButton");
+    driver->StepFrames(2);
+  }
   const sudokupuzzle::PuzzleData& Puzzle() { return *Scene().Board().Puzzle(); }
   std::vector<int> EmptyCells() {
     std::vector<int> cells;
@@ -125,7 +141,12 @@ TEST_F(SudokuSceneTests, APuzzleSolvedThroughTheNumberButtonsEndsWithTheComplete
   EXPECT_EQ(easy["data"]["minTime"], easy["data"]["totalTime"]);
   EXPECT_EQ(SavedRecord("currency_manager")["amounts"]["hints"], 5);
 
+  // An interstitial is ready: it shows first, and the main screen comes only once it closed.
   driver->Click("NoButton");
+  EXPECT_EQ(InterstitialsShown(), 1);
+  EXPECT_TRUE(Scene().Popups().IsShowing("puzzle_complete"));
+  EXPECT_FALSE(driver->Exists("Group_Easy"));
+  CloseAdvertisement();
   EXPECT_TRUE(driver->Exists("Group_Easy"));
   EXPECT_EQ(TextOf("Canvas/MainScreen/GroupList/Group_Easy/Stats").rfind("Solved 1", 0), 0u)
       << TextOf("Canvas/MainScreen/GroupList/Group_Easy/Stats");
@@ -154,7 +175,13 @@ TEST_F(SudokuSceneTests, APuzzleInProgressSurvivesQuittingWithItsTimeNotesAndMis
   EXPECT_EQ(TextOf("Canvas/MainScreen/ContinuePanel/DifficultyText"), "Difficulty: Medium");
   EXPECT_EQ(TextOf("Canvas/MainScreen/ContinuePanel/TimeText"), "Time: 00:05");
   driver->Click("ContinueButton");
-  EXPECT_NEAR(Puzzle().elapsedTime, played + 1.0 / 30, 1e-6) << "one frame of play since the press";
+  EXPECT_EQ(InterstitialsShown(), 1) << "continuing goes through a ready interstitial";
+  EXPECT_FALSE(driver->Exists("Canvas/GameScreen"));
+  CloseAdvertisement();
+  ASSERT_TRUE(driver->Exists("Canvas/GameScreen"));
+  // The clock stood still while the advertisement showed; it runs again now.
+  EXPECT_GE(Puzzle().elapsedTime, played - 1e-6);
+  EXPECT_LE(Puzzle().elapsedTime, played + 2.0 / 30);
   EXPECT_EQ(Puzzle().placedNumbers, placed);
   EXPECT_EQ(LookOf(empty[0]).notes, (1 << 3) | (1 << 7));
   EXPECT_TRUE(LookOf(far).wrong);
@@ -192,7 +219,6 @@ TEST_F(SudokuSceneTests, OnEasyTheSixthMistakeOpensTheMistakesPopupAndEndingGoes
   ASSERT_TRUE(driver->Exists("MissPopup"));
   EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 5/5");
   EXPECT_EQ(TextOf("PopupCanvas/MissPopup/Panel/Caption"), "Too many mistakes");
-  EXPECT_FALSE(driver->Exists("WatchVideoButton")) << "no video is ready";
   EXPECT_THROW(driver->Click("Number_1"), engine::AutomationError) << "the popup covers the board";
   driver->Key("escape");
   EXPECT_TRUE(driver->Exists("MissPopup")) << "only its buttons close it";
@@ -358,6 +384,72 @@ TEST_F(SudokuSceneTests, TheTownsGateLeadsHereAndTheReturnButtonLeadsBack) {
   for (int i = 0; i < 300 && runtime->ActiveScene().Path() != larkmoor::InGameScenePath; ++i) driver->StepFrames(1);
   driver->ExpectScene(larkmoor::InGameScenePath);
   EXPECT_EQ(larkmoor::GameData::Instance()->GameState(), larkmoor::GameSceneState::School);
+}
+
+TEST_F(SudokuSceneTests, AVideoWatchedToTheEndTakesOneMistakeBackAndTheLimitHoldsAfter) {
+  driver->Click("Group_Easy");
+  const int cell = EmptyCells()[0];
+  for (int mistake = 0; mistake < 6; ++mistake) Place(cell, Wrong(cell, mistake % 3));
+  ASSERT_TRUE(driver->Exists("MissPopup"));
+  driver->Click("WatchVideoButton");
+  EXPECT_FALSE(driver->Exists("MissPopup"));
+  WatchVideo();
+  EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 4/5");
+  Place(cell, Wrong(cell, 0));
+  EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 5/5");
+  EXPECT_FALSE(driver->Exists("MissPopup"));
+  Place(cell, Wrong(cell, 1));
+  ASSERT_TRUE(driver->Exists("MissPopup"));
+  EXPECT_TRUE(driver->Exists("WatchVideoButton")) << "the next video was asked for when the last one closed";
+
+  // Closed early: no reward, and the player goes on at the limit.
+  driver->Click("WatchVideoButton");
+  CloseAdvertisement();
+  EXPECT_EQ(TextOf("MissCountView"), "Mistakes: 5/5");
+  EXPECT_EQ(Scene().Misses().MissCount(), 5);
+}
+
+TEST_F(SudokuSceneTests, OutOfHintsAVideoGivesThreeAndNotWhenTheyWouldPassFive) {
+  driver->Click("Group_Medium");
+  for (int i = 0; i < 3; ++i) {
+    driver->Click(CellName(EmptyCells()[0]));
+    driver->Click("HintButton");
+  }
+  EXPECT_EQ(TextOf("Canvas/GameScreen/HintButton/HintCount/Text"), "0");
+  driver->Click(CellName(EmptyCells()[0]));
+  driver->Click("HintButton");
+  ASSERT_TRUE(driver->Exists("NotEnoughCurrencyPopup"));
+  EXPECT_EQ(TextOf("PopupCanvas/NotEnoughCurrencyPopup/Panel/Caption"), "Out of hints");
+  driver->Click("WatchVideoButton");
+  WatchVideo();
+  EXPECT_FALSE(driver->Exists("NotEnoughCurrencyPopup"));
+  EXPECT_EQ(TextOf("Canvas/GameScreen/HintButton/HintCount/Text"), "3");
+
+  // A reward that would take the hints past five is refused whole.
+  ASSERT_TRUE(Scene().Currencies().TrySpend("hints", 3));
+  driver->Click("HintButton");  // the selected cell still needs one: out of hints again
+  ASSERT_TRUE(driver->Exists("NotEnoughCurrencyPopup"));
+  ASSERT_TRUE(Scene().Currencies().Give("hints", 3));  // meanwhile three came from elsewhere
+  driver->Click("WatchVideoButton");
+  WatchVideo();
+  EXPECT_EQ(Scene().Currencies().GetAmount("hints"), 3);
+}
+
+TEST_F(SudokuSceneTests, TheBannerShowsOnTheMainScreenAndTheFourthStartTriesAnInterstitial) {
+  driver->StepFrames(2);
+  auto& banner = *runtime->FindObjectOfType<SudokuAdMobBanner>();
+  EXPECT_TRUE(banner.IsShown());
+  for (int start = 1; start <= 3; ++start) {
+    driver->Click("Group_Hard");
+    EXPECT_FALSE(banner.IsShown()) << "the board has the whole screen";
+    driver->Click("BackButton");
+    EXPECT_TRUE(banner.IsShown());
+  }
+  EXPECT_EQ(InterstitialsShown(), 0);
+  driver->Click("Group_Hard");
+  EXPECT_EQ(InterstitialsShown(), 1);
+  CloseAdvertisement();
+  EXPECT_EQ(Scene().Game().NumLevelsTillAdd(), 0);
 }
 
 }  // namespace
