@@ -123,11 +123,8 @@ void AnimationMixer::Update(float deltaTime) {
 
 void AnimationMixer::Evaluate(Pose& out) const {
   out.Clear();
-  struct Sum {
-    Quaternion rotation{0, 0, 0, 0};
-    Vector3 position{0.0f};
-  };
-  std::vector<Sum> sums;
+  std::vector<PartSum>& sums = _sums;
+  sums.clear();
   float total = 0.0f;
   const Quaternion identity{1, 0, 0, 0};
   for (const auto& state : _states) {
@@ -148,7 +145,7 @@ void AnimationMixer::Evaluate(Pose& out) const {
       if (out.Find(part.name)) continue;
       // New part: the states before this one held it at rest.
       out.SetPosition(part.name, Vector3{0.0f});
-      Sum sum;
+      PartSum sum;
       sum.rotation = identity * total;
       Quaternion q = part.rotation;
       if (glm::dot(q, identity) < 0.0f) q = -q;
@@ -166,7 +163,8 @@ void AnimationMixer::Evaluate(Pose& out) const {
   const float rest = std::max(0.0f, 1.0f - total);
   const float scale = 1.0f / std::max(total, 1.0f);
   for (std::size_t i = 0; i < sums.size(); ++i) {
-    const std::string name = out.Parts()[i].name;
+    // The name lives in `out`, which already has the part: setting it moves nothing.
+    const std::string_view name = out.Parts()[i].name;
     Quaternion q = sums[i].rotation + identity * rest;
     const float length = glm::length(q);
     out.SetRotation(name, length > 1e-6f ? q / length : identity);

@@ -74,7 +74,13 @@ class AnimationMixer {
  private:
   static void Disable(AnimationState& state);
   std::vector<std::unique_ptr<AnimationState>> _states;
+  struct PartSum {
+    Quaternion rotation{0, 0, 0, 0};
+    Vector3 position{0.0f};
+  };
+  // Kept from frame to frame, so an evaluation allocates nothing.
   mutable Pose _scratch;
+  mutable std::vector<PartSum> _sums;
 };
 
 }  // namespace engine

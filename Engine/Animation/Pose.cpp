@@ -3,11 +3,15 @@
 namespace engine {
 
 PartPose& Pose::Get(std::string_view part) {
-  for (auto& entry : _parts) {
-    if (entry.name == part) return entry;
+  for (std::size_t i = 0; i < _count; ++i) {
+    if (_parts[i].name == part) return _parts[i];
   }
-  _parts.push_back(PartPose{std::string(part), Quaternion{1, 0, 0, 0}, Vector3{0.0f}});
-  return _parts.back();
+  if (_count == _parts.size()) _parts.emplace_back();
+  PartPose& entry = _parts[_count++];
+  entry.name.assign(part);  // into the room an earlier pose's name left
+  entry.rotation = Quaternion{1, 0, 0, 0};
+  entry.position = Vector3{0.0f};
+  return entry;
 }
 
 void Pose::SetRotation(std::string_view part, const Quaternion& rotation) {
@@ -23,7 +27,7 @@ void Pose::SetPosition(std::string_view part, const Vector3& offset) {
 }
 
 const PartPose* Pose::Find(std::string_view part) const {
-  for (const auto& entry : _parts) {
+  for (const PartPose& entry : Parts()) {
     if (entry.name == part) return &entry;
   }
   return nullptr;

@@ -2,6 +2,7 @@
 /// Where the named parts of a model go at one moment of a clip: a rotation and a position
 /// offset per part, both relative to the part's rest pose (so a clip fits any model whose parts
 /// carry the same names).
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,14 @@ class Pose {
   /// Added to the rest position.
   void SetPosition(std::string_view part, const Vector3& offset);
   const PartPose* Find(std::string_view part) const;
-  const std::vector<PartPose>& Parts() const { return _parts; }
-  void Clear() { _parts.clear(); }
+  std::span<const PartPose> Parts() const { return {_parts.data(), _count}; }
+  /// Forgets every part; their storage stays for the next pose (a pose a frame costs nothing).
+  void Clear() { _count = 0; }
 
  private:
   PartPose& Get(std::string_view part);
-  std::vector<PartPose> _parts;
+  std::vector<PartPose> _parts;  // the first _count are this pose's
+  std::size_t _count = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,9 @@ constexpr double TimeTolerance = 1e-7;
 
 PromiseBase::PromiseBase() : scheduler(&CurrentScheduler()) {}
 
-Scheduler& CurrentScheduler() { return Runtime::Current().GetScheduler(); }
+Scheduler& CurrentScheduler() {
+  return Runtime::Current().GetScheduler();
+}
 
 std::coroutine_handle<> FinalAwaiter::FinishPromise(PromiseBase& promise) noexcept {
   if (promise.continuation) return promise.continuation;
@@ -188,37 +190,46 @@ void Scheduler::RunFramePhase(std::uint64_t frame, double deltaTime) {
     Flush();
   }
 
-  std::vector<Entry> pending;
-  pending.swap(_entries);
-  std::vector<Entry> keep;
-  for (auto& entry : pending) {
+  // Three lists take turns (waiting, being looked at, kept), so a frame allocates nothing.
+  _pending.clear();
+  _pending.swap(_entries);
+  _keep.clear();
+  for (auto& entry : _pending) {
     if (entry.ticket->cancelled) continue;
     bool fire = false;
     if (entry.frameAdded < frame) {
       switch (entry.kind) {
-        case Kind::NextFrame: fire = true; break;
+        case Kind::NextFrame:
+          fire = true;
+          break;
         case Kind::Seconds:
           entry.elapsed += deltaTime;
           fire = entry.elapsed + TimeTolerance >= entry.seconds;
           break;
-        case Kind::Until: fire = entry.condition(); break;
-        case Kind::EndOfFrame: break;
+        case Kind::Until:
+          fire = entry.condition();
+          break;
+        case Kind::EndOfFrame:
+          break;
       }
     }
     if (fire) {
       Resume(entry);
     } else {
-      keep.push_back(std::move(entry));
+      _keep.push_back(std::move(entry));
     }
   }
   // Waits added while resuming went into _entries; they come after the older ones.
-  keep.insert(keep.end(), std::make_move_iterator(_entries.begin()), std::make_move_iterator(_entries.end()));
-  _entries = std::move(keep);
+  _keep.insert(_keep.end(), std::make_move_iterator(_entries.begin()), std::make_move_iterator(_entries.end()));
+  _entries.swap(_keep);
+  _keep.clear();
+  _pending.clear();
   Flush();
 }
 
 void Scheduler::RunEndOfFramePhase(std::uint64_t frame) {
-  std::vector<Entry> due;
+  std::vector<Entry>& due = _due;
+  due.clear();
   for (auto& entry : _entries) {
     if (entry.kind == Kind::EndOfFrame && !entry.ticket->cancelled) due.push_back(entry);
   }
@@ -230,6 +241,7 @@ void Scheduler::RunEndOfFramePhase(std::uint64_t frame) {
   for (auto& entry : _deferredEndOfFrame) _entries.push_back(std::move(entry));
   _deferredEndOfFrame.clear();
   _frame = frame;
+  due.clear();
   Flush();
 }
 

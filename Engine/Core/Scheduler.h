@@ -82,6 +82,9 @@ class Scheduler {
   bool _flushPending = false;
   bool _inEndOfFrame = false;
   std::vector<Entry> _deferredEndOfFrame;
+  std::vector<Entry> _pending;  // scratch of the phases, kept for their storage
+  std::vector<Entry> _keep;
+  std::vector<Entry> _due;
 
   struct Worker {
     std::thread thread;

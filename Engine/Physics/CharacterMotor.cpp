@@ -98,7 +98,8 @@ Vector3 CharacterMotor::Slide(Vector3 position, Vector3 motion, bool sidePass, c
 
 Vector3 CharacterMotor::Recover(Vector3 position, const MotorSettings& settings) const {
   if (_self == NoBody || !_world.Contains(_self)) return position;
-  std::vector<Contact> contacts;
+  // Kept between moves (a move never runs inside another), so a move allocates nothing.
+  static thread_local std::vector<Contact> contacts;
   for (int i = 0; i < MaxRecoverIterations; ++i) {
     _world.SetPose(_self, position, Quaternion{1, 0, 0, 0});
     contacts.clear();

@@ -400,7 +400,7 @@ void CollisionWorld::Contacts(BodyId id, const QueryFilter& filter, std::vector<
 
 void CollisionWorld::TriggerOverlaps(std::vector<std::pair<BodyId, BodyId>>& out) const {
   out.clear();
-  std::vector<Contact> contacts;
+  std::vector<Contact>& contacts = _contactScratch;
   for (BodyId id : _moving) {
     const Body& body = *_bodies[id];
     QueryFilter filter;

@@ -148,6 +148,7 @@ class CollisionWorld {
   std::size_t _liveCount = 0;
   std::uint32_t _layerCollisions[32];
   mutable std::unique_ptr<btCapsuleShape> _sweepShape;
+  mutable std::vector<Contact> _contactScratch;  // TriggerOverlaps' contacts of one body
 };
 
 }  // namespace engine

@@ -8,13 +8,15 @@ void OverlapTracker::Step(const std::vector<BodyPair>& current, OverlapEvents& e
   events.entered.clear();
   events.stayed.clear();
   events.exited.clear();
-  std::vector<BodyPair> sorted = current;
+  // The two lists trade places each step, so neither is ever given up and made anew.
+  std::vector<BodyPair>& sorted = _next;
+  sorted.assign(current.begin(), current.end());
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   std::set_difference(sorted.begin(), sorted.end(), _pairs.begin(), _pairs.end(), std::back_inserter(events.entered));
   std::set_intersection(sorted.begin(), sorted.end(), _pairs.begin(), _pairs.end(), std::back_inserter(events.stayed));
   std::set_difference(_pairs.begin(), _pairs.end(), sorted.begin(), sorted.end(), std::back_inserter(events.exited));
-  _pairs = std::move(sorted);
+  _pairs.swap(sorted);
 }
 
 std::vector<BodyPair> OverlapTracker::Remove(BodyId body) {

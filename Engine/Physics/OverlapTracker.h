@@ -29,6 +29,7 @@ class OverlapTracker {
 
  private:
   std::vector<BodyPair> _pairs;  // sorted
+  std::vector<BodyPair> _next;   // the next step's, while it is worked out
 };
 
 }  // namespace engine

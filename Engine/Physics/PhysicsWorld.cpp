@@ -23,15 +23,18 @@ BodyPair Ordered(BodyId a, BodyId b) {
   return a < b ? BodyPair{a, b} : BodyPair{b, a};
 }
 
+}  // namespace
+
 // Runs `call` on every live component of `object`; a component that throws is logged and the
-// others still hear the message.
+// others still hear the message. The components are held in `_targets` for the time of the
+// call; a handler's own messages stack theirs above them.
 template <class F>
-void ForEachComponent(GameObject& object, const char* hook, F&& call) {
-  std::vector<Ref<Component>> targets;
-  targets.reserve(object.Components().size());
-  for (const auto& component : object.Components()) targets.emplace_back(component.get());
-  for (auto& target : targets) {
-    Component* component = target.Get();
+void PhysicsWorld::ForEachComponent(GameObject& object, const char* hook, F&& call) {
+  const std::size_t first = _targets.size();
+  for (const auto& component : object.Components()) _targets.emplace_back(component.get());
+  const std::size_t end = _targets.size();
+  for (std::size_t i = first; i < end; ++i) {
+    Component* component = _targets[i].Get();
     if (!component) continue;
     try {
       call(*component);
@@ -40,9 +43,8 @@ void ForEachComponent(GameObject& object, const char* hook, F&& call) {
                       "' threw: " + e.what());
     }
   }
+  _targets.resize(first);
 }
-
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() = default;
 
@@ -187,13 +189,13 @@ void PhysicsWorld::Step() {
   SyncTransforms();
 
   // Solid contacts that were not renewed by a Move since the last step have ended.
-  std::vector<BodyPair> ended;
+  _ended.clear();
   std::sort(_touchedSinceStep.begin(), _touchedSinceStep.end());
   std::set_difference(_touching.begin(), _touching.end(), _touchedSinceStep.begin(), _touchedSinceStep.end(),
-                      std::back_inserter(ended));
+                      std::back_inserter(_ended));
   _touching.swap(_touchedSinceStep);
   _touchedSinceStep.clear();
-  for (const auto& pair : ended) {
+  for (const auto& pair : _ended) {
     Ref<Collider> a(ColliderOf(pair.first));
     Ref<Collider> b(ColliderOf(pair.second));
     if (!a || !b) continue;
@@ -211,21 +213,15 @@ void PhysicsWorld::Step() {
 
   // Handlers may switch colliders off (and new ones may reuse their ids): hold each pair by
   // reference and check it still names the same bodies before every message.
-  struct Pending {
-    TriggerMessage kind;
-    BodyId a, b;
-    Ref<Collider> first, second;
-  };
-  std::vector<Pending> pending;
-  pending.reserve(_events.entered.size() + _events.stayed.size() + _events.exited.size());
+  _pending.clear();
   auto queue = [&](TriggerMessage kind, const std::vector<BodyPair>& pairs) {
     for (const auto& pair : pairs)
-      pending.push_back({kind, pair.first, pair.second, ColliderOf(pair.first), ColliderOf(pair.second)});
+      _pending.push_back({kind, pair.first, pair.second, ColliderOf(pair.first), ColliderOf(pair.second)});
   };
   queue(TriggerMessage::Exit, _events.exited);
   queue(TriggerMessage::Enter, _events.entered);
   queue(TriggerMessage::Stay, _events.stayed);
-  for (auto& message : pending) {
+  for (auto& message : _pending) {
     auto valid = [&] {
       return message.first && message.second && message.first->_body == message.a && message.second->_body == message.b;
     };
@@ -234,6 +230,7 @@ void PhysicsWorld::Step() {
     if (!valid()) continue;
     DeliverTrigger(message.kind, *message.second, *message.first);
   }
+  _pending.clear();
 }
 
 void PhysicsWorld::DeliverTrigger(TriggerMessage kind, Collider& self, Collider& other) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/RuntimeService.h"
 #include "Engine/Physics/CharacterMotor.h"
 #include "Engine/Physics/CollisionWorld.h"
@@ -16,6 +17,8 @@ namespace engine {
 
 class Collider;
 class CharacterController;
+class Component;
+class GameObject;
 class Scene;
 
 /// Whether a query sees trigger colliders; UseGlobal follows QueriesHitTriggers().
@@ -67,6 +70,8 @@ class PhysicsWorld : public RuntimeService {
   void ReportControllerHit(CharacterController& controller, const MotorHit& hit);
   enum class TriggerMessage { Enter = 0, Stay = 1, Exit = 2 };
   void DeliverTrigger(TriggerMessage kind, Collider& self, Collider& other);
+  template <class F>
+  void ForEachComponent(GameObject& object, const char* hook, F&& call);
   void EndContacts(BodyId body);
 
   CollisionWorld _world;
@@ -78,6 +83,15 @@ class PhysicsWorld : public RuntimeService {
   // Solid contacts of controllers: touching as of the last step, and met since.
   std::vector<BodyPair> _touching;
   std::vector<BodyPair> _touchedSinceStep;
+  // Kept from step to step so that a step allocates nothing.
+  struct PendingTrigger {
+    TriggerMessage kind;
+    BodyId a, b;
+    Ref<Collider> first, second;
+  };
+  std::vector<PendingTrigger> _pending;
+  std::vector<BodyPair> _ended;
+  std::vector<Ref<Component>> _targets;
   Scene* _unloading = nullptr;
   bool _queriesHitTriggers = true;
   bool _attachmentsDirty = false;

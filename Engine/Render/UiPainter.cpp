@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -124,12 +125,20 @@ void UiPainter::Picture(const ScreenRect& rect, const TexturePtr& texture, const
   Quad(rect, rect, style, _cache.Texture(texture), uv);
 }
 
+std::size_t UiPainter::TextKeyHash::operator()(const TextKeyView& key) const {
+  std::size_t hash = std::hash<std::string_view>{}(key.text);
+  const auto mix = [&hash](std::size_t value) { hash ^= value + 0x9E3779B97F4A7C15ull + (hash << 6) + (hash >> 2); };
+  mix(static_cast<std::size_t>(key.style.pixelSize));
+  mix(static_cast<std::size_t>(key.style.wrapWidth));
+  mix(static_cast<std::size_t>(key.style.alignment) * 2 + (key.style.bold ? 1 : 0));
+  mix(std::hash<float>{}(key.style.lineSpacing));
+  return hash;
+}
+
 const UiPainter::TextEntry& UiPainter::CachedText(std::string_view utf8, const TextStyle& style) {
-  std::string key(utf8);
-  key += '\x1f';
-  key += std::to_string(style.pixelSize) + (style.bold ? "b" : "r") + std::to_string(style.wrapWidth) + ":" +
-         std::to_string(static_cast<int>(style.alignment)) + ":" + std::to_string(style.lineSpacing);
-  auto& entry = _textCache[key];
+  auto found = _textCache.find(TextKeyView{utf8, style});
+  if (found == _textCache.end()) found = _textCache.emplace(TextKey{std::string(utf8), style}, TextEntry{}).first;
+  TextEntry& entry = found->second;
   entry.lastFrame = _frame;
   if (entry.texture != 0 || entry.width < 0) return entry;
   TextImage image = _text.Render(utf8, style);

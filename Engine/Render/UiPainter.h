@@ -73,6 +73,33 @@ class UiPainter {
     int height = 0;
     std::uint64_t lastFrame = 0;
   };
+  /// What a text picture depends on: the text and its style. Pictures are looked up by a view
+  /// of the text, so drawing a text that is already there copies nothing.
+  struct TextKeyView {
+    std::string_view text;
+    TextStyle style;
+  };
+  struct TextKey {
+    std::string text;
+    TextStyle style;
+  };
+  struct TextKeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const TextKeyView& key) const;
+    std::size_t operator()(const TextKey& key) const { return (*this)(TextKeyView{key.text, key.style}); }
+  };
+  struct TextKeyEqual {
+    using is_transparent = void;
+    static TextKeyView View(const TextKeyView& key) { return key; }
+    static TextKeyView View(const TextKey& key) { return {key.text, key.style}; }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const TextKeyView x = View(a), y = View(b);
+      return x.text == y.text && x.style.pixelSize == y.style.pixelSize && x.style.bold == y.style.bold &&
+             x.style.wrapWidth == y.style.wrapWidth && x.style.alignment == y.style.alignment &&
+             x.style.lineSpacing == y.style.lineSpacing;
+    }
+  };
   void Quad(const ScreenRect& shape, const ScreenRect& quad, const ShapeStyle& style, unsigned texture, Vector4 uv);
   void Flush();
   void ApplyClip();
@@ -90,7 +117,7 @@ class UiPainter {
   int _drawCalls = 0;
   int _quadCount = 0;
   std::uint64_t _frame = 0;
-  std::unordered_map<std::string, TextEntry> _textCache;
+  std::unordered_map<TextKey, TextEntry, TextKeyHash, TextKeyEqual> _textCache;
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
 
 #include "Engine/Core/Debug.h"
-#include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Common/PlayerData/CharacterNameRepository.h"
@@ -52,20 +51,12 @@ void HeaderMenuPresenter::Awake() {
 }
 
 void HeaderMenuPresenter::Start() {
-  elapsedTime = 0.0f;
   RefreshMoney();
   if (_saveDataManager) _moneyListener = _saveDataManager->MoneyUpdated.Add([this] { OnMoneyUpdated(); });
 }
 
 void HeaderMenuPresenter::OnMoneyUpdated() {
   engine::Debug::Log("HeaderMenuPresenter.OnMoneyUpdated");
-  RefreshMoney();
-}
-
-void HeaderMenuPresenter::Update() {
-  elapsedTime += engine::Time::DeltaTime();
-  if (elapsedTime < UpdateIntervalTime) return;
-  elapsedTime = 0.0f;
   RefreshMoney();
 }
 

@@ -39,14 +39,14 @@ class IShowable {
   virtual void Show() = 0;
 };
 
+/// The header's buttons and its name and money. The money is read at Start and again whenever
+/// the save manager says it changed (every write of the money does), never polled: a frame of
+/// the town reads nothing from the save file.
 class HeaderMenuPresenter : public engine::Component {
  public:
-  static constexpr float UpdateIntervalTime = 1.0f;
-
   void Construct(CharacterNameRepository& characterNameRepository);
   void Awake() override;
   void Start() override;
-  void Update() override;
   void OnDestroy() override;
   void RefreshMoney();
 
@@ -62,7 +62,6 @@ class HeaderMenuPresenter : public engine::Component {
 
   engine::Ref<SaveDataManager> _saveDataManager;
   CharacterNameRepository* _characterNameRepository = nullptr;
-  float elapsedTime = 0.0f;  // NOLINT(readability-identifier-naming)
   engine::Event<>::ListenerId _moneyListener = 0;
 };
 
