@@ -281,7 +281,8 @@ void PhysicsWorld::ReportControllerHit(CharacterController& controller, const Mo
   _touchedSinceStep.push_back(pair);
   if (std::binary_search(_touching.begin(), _touching.end(), pair)) return;
 
-  Collision forController;
+  CollisionLease lease(*this);
+  Collision& forController = lease.Take();
   forController.collider = other;
   forController.contacts.push_back({hit.point, hit.normal});
   forController.relativeVelocity = controller.Velocity();
@@ -289,13 +290,28 @@ void PhysicsWorld::ReportControllerHit(CharacterController& controller, const Mo
     if (otherRef) component.OnCollisionEnter(forController);
   });
   if (!controllerRef || !otherRef) return;
-  Collision forOther;
+  Collision& forOther = lease.Take();
   forOther.collider = &controller;
   forOther.contacts.push_back({hit.point, -hit.normal});
   forOther.relativeVelocity = -controller.Velocity();
   ForEachComponent(other->GetGameObject(), "OnCollisionEnter", [&](Component& component) {
     if (controllerRef) component.OnCollisionEnter(forOther);
   });
+}
+
+PhysicsWorld::CollisionLease::~CollisionLease() {
+  _world._collisionsInUse -= _taken;
+}
+
+Collision& PhysicsWorld::CollisionLease::Take() {
+  auto& pool = _world._collisions;
+  if (_world._collisionsInUse == pool.size()) pool.push_back(std::make_unique<Collision>());
+  Collision& collision = *pool[_world._collisionsInUse++];
+  ++_taken;
+  collision.collider = nullptr;
+  collision.contacts.clear();  // keeps its room
+  collision.relativeVelocity = Vector3{0.0f};
+  return collision;
 }
 
 void PhysicsWorld::EndContacts(BodyId body) {

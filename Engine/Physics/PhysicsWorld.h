@@ -17,6 +17,7 @@ namespace engine {
 
 class Collider;
 class CharacterController;
+struct Collision;
 class Component;
 class GameObject;
 class Scene;
@@ -92,6 +93,22 @@ class PhysicsWorld : public RuntimeService {
   std::vector<PendingTrigger> _pending;
   std::vector<BodyPair> _ended;
   std::vector<Ref<Component>> _targets;
+  // What OnCollisionEnter is handed, kept with the room of its contact list; a message sent
+  // from inside a handler takes the next one. Taken for one ReportControllerHit at a time.
+  class CollisionLease {
+   public:
+    explicit CollisionLease(PhysicsWorld& world) : _world(world) {}
+    ~CollisionLease();
+    CollisionLease(const CollisionLease&) = delete;
+    CollisionLease& operator=(const CollisionLease&) = delete;
+    Collision& Take();
+
+   private:
+    PhysicsWorld& _world;
+    std::size_t _taken = 0;
+  };
+  std::vector<std::unique_ptr<Collision>> _collisions;
+  std::size_t _collisionsInUse = 0;
   Scene* _unloading = nullptr;
   bool _queriesHitTriggers = true;
   bool _attachmentsDirty = false;

@@ -21,8 +21,11 @@ void SkinnedMeshRenderer::Skin(std::vector<MeshVertex>& out) const {
   const auto& vertices = _mesh->Vertices();
   const auto& boneIndices = _mesh->BoneIndices();
   const Matrix4x4 meshToWorld = GetTransform().LocalToWorldMatrix();
-  std::vector<Matrix4x4> skin(_bones.size());
-  std::vector<glm::mat3> normals(_bones.size());
+  // The bones' matrices are kept from frame to frame: skinning allocates nothing.
+  std::vector<Matrix4x4>& skin = _skin;
+  std::vector<glm::mat3>& normals = _normals;
+  skin.resize(_bones.size());
+  normals.resize(_bones.size());
   for (size_t i = 0; i < _bones.size(); ++i) {
     // A destroyed bone leaves its vertices where the mesh's own object puts them.
     Transform* bone = _bones[i].Get();

@@ -41,6 +41,8 @@ class SkinnedMeshRenderer : public Component {
   std::vector<Ref<Transform>> _bones;
   std::vector<Matrix4x4> _bindPoses;
   bool _visible = true;
+  mutable std::vector<Matrix4x4> _skin;     // Skin's scratch: each bone's matrix this frame
+  mutable std::vector<glm::mat3> _normals;  // and its normal matrix
 };
 
 }  // namespace engine
