@@ -2,12 +2,14 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "FennickFramework/Sound/SoundManager.h"
 #include "Larkmoor/Common/GameOverPresenter.h"
 #include "Larkmoor/Common/MasterData/MasterDataLoader.h"
 #include "Larkmoor/InGame/Appearance/CharacterLoader.h"
 #include "Larkmoor/InGame/Character/CharacterInitializer.h"
 #include "Larkmoor/Otherworld/CharacterDamageSystem.h"
 #include "Larkmoor/Otherworld/Enemy.h"
+#include "Larkmoor/Otherworld/VictoryPresenter.h"
 #include "Larkmoor/Share/PlayerDataLoader.h"
 
 namespace larkmoor {
@@ -19,7 +21,16 @@ void OtherworldScene::Construct(MasterDataLoader& masterDataLoader, PlayerDataLo
   _characterLoader = &characterLoader;
 }
 
+namespace {
+
+void PlaySe(const char* name) {
+  if (auto* sound = fennick::SoundManager::Instance()) sound->PlaySE(name);
+}
+
+}  // namespace
+
 void OtherworldScene::Start() {
+  if (auto* sound = fennick::SoundManager::Instance()) sound->PlayBGM(Music);
   if (_masterDataLoader) _masterDataLoader->Load();
   if (_playerDataLoader) _playerDataLoader->Load();
   if (_characterLoader) _characterLoader->LoadLastSelectedCharacter(engine::math::Identity());
@@ -32,12 +43,20 @@ void OtherworldScene::Update() {
   if (!_gameOver && _character && _character->GetHp() <= 0) {
     _gameOver = true;
     if (_gameOverPresenter) _gameOverPresenter->GetGameObject().SetActive(true);
+    PlaySe("game_over");
   }
-  if (_won || _gameOver || !_enemySeen || _enemy) return;
+  if (!_enemySeen || _enemy) return;
+  if (!_defeated) {
+    // The reward is saved the moment the dragon falls, whatever happens next.
+    _defeated = true;
+    if (_victoryPresenter) _victoryPresenter->OnEnemyDefeated();
+  }
+  if (_won || _gameOver) return;
   _sinceDefeat += engine::Time::DeltaTime();
   if (_sinceDefeat + 1e-4f < VictoryDelay) return;
   _won = true;
-  if (_victoryPanel) _victoryPanel->SetActive(true);
+  if (_victoryPresenter) _victoryPresenter->GetGameObject().SetActive(true);
+  PlaySe("game_clear");
 }
 
 }  // namespace larkmoor

@@ -1,7 +1,7 @@
 #pragma once
 /// The other world's start and watch: loads the tables, the records and the player's model,
 /// finishes the body, then every frame shows the game-over panel once the player's hp is gone
-/// and the victory panel a moment after the dragon falls.
+/// and the victory panel a moment after the dragon falls. Its music plays from the start.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 
@@ -14,11 +14,13 @@ class CharacterInitializer;
 class CharacterDamageSystem;
 class GameOverPresenter;
 class Enemy;
+class VictoryPresenter;
 
 class OtherworldScene : public engine::Component {
  public:
   /// Seconds between the dragon's fall and the victory panel: time to watch it collapse.
   static constexpr float VictoryDelay = 2.5f;
+  static constexpr const char* Music = "bgm_otherworld";
 
   void Construct(MasterDataLoader& masterDataLoader, PlayerDataLoader& playerDataLoader,
                  CharacterLoader& characterLoader);
@@ -30,9 +32,9 @@ class OtherworldScene : public engine::Component {
   engine::Ref<CharacterInitializer> _characterInitializer;
   engine::Ref<CharacterDamageSystem> _character;
   engine::Ref<GameOverPresenter> _gameOverPresenter;
-  /// The dragon, and the panel shown once it has been defeated.
+  /// The dragon, and the panel shown once it has been defeated (told at once, shown later).
   engine::Ref<Enemy> _enemy;
-  engine::Ref<engine::GameObject> _victoryPanel;
+  engine::Ref<VictoryPresenter> _victoryPresenter;
 
  private:
   MasterDataLoader* _masterDataLoader = nullptr;
@@ -41,6 +43,7 @@ class OtherworldScene : public engine::Component {
   bool _gameOver = false;
   bool _won = false;
   bool _enemySeen = false;
+  bool _defeated = false;
   float _sinceDefeat = 0.0f;
 };
 

@@ -11,6 +11,7 @@
 #include "Engine/UI/PopIn.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "FennickFramework/Sound/SoundManager.h"
 #include "Larkmoor/Art/Arena.h"
 #include "Larkmoor/Art/DragonClips.h"
 #include "Larkmoor/Art/DragonModel.h"
@@ -48,6 +49,10 @@ using engine::Vector3;
 
 namespace {
 
+void PlaySe(const std::string& name) {
+  if (auto* sound = fennick::SoundManager::Instance()) sound->PlaySE(name);
+}
+
 /// The dragon's hit points in this arena: a fight of a minute or so for a player who keeps
 /// moving and punches its flanks.
 constexpr int DragonHp = 20;
@@ -79,6 +84,7 @@ engine::GameObject* Dragon(const Vector3& home, engine::GameObject& player, engi
   auto* looks = dragon->AddComponent<DragonBody>();
   looks->_model = model;
   looks->_playerEquipment = player.GetComponent<CharacterEquipment>();
+  looks->playSe = PlaySe;
 
   auto* brain = dragon->AddComponent<bt::BehaviorTree>();
   brain->treePath = DragonTree;
@@ -165,6 +171,7 @@ void BuildOtherworld(engine::Scene& scene) {
   cameraController->orbit.polarAngle = 68;
   cameraController->orbit.distance = 7.5f;
   DuskLight();
+  SoundPlayer();
   shared::Localize* localize = TextLookup();
 
   auto* canvas = ui::Canvas("Canvas");
@@ -213,13 +220,14 @@ void BuildOtherworld(engine::Scene& scene) {
   otherworld->_character = damage;
   otherworld->_gameOverPresenter = gameOver;
   otherworld->_enemy = dragon->GetComponent<Enemy>();
-  otherworld->_victoryPanel = victoryPanel;
+  otherworld->_victoryPresenter = victory;
   auto* hp = hpView->GetGameObject().AddComponent<HPPresenter>();
   hp->_characterDamageSystem = damage;
   auto* feedback = player->AddComponent<PlayerHitFeedback>();
   feedback->_characterDamageSystem = damage;
   feedback->_flash = flash;
   feedback->_characterRoot = player->GetTransform().Find("CharacterRoot");
+  feedback->playSe = PlaySe;
   auto* actions = root->AddComponent<CharacterActionPresenter>();
   actions->_view = actionView;
   actions->_characterAction = player->GetComponent<CharacterAction>();

@@ -12,6 +12,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Common/DamageSystem.h"
+#include "Larkmoor/Common/PendingGameLog.h"
 #include "Larkmoor/InGame/Character/CharacterStateMachine.h"
 #include "Larkmoor/Otherworld/CharacterDamageSystem.h"
 #include "Larkmoor/Otherworld/Enemy.h"
@@ -156,6 +157,7 @@ TEST_F(OtherworldFixture, AWholeVisitFromTheTownThroughTheGateToGameOverAndTheTi
 TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
   engine::Random::InitState(19);
   EnterArena();
+  const int money = SaveDataManager::Instance()->GetMoney();
   engine::Ref<Enemy> dragon(Dragon());
   ASSERT_TRUE(dragon);
   auto* machine = runtime.ActiveScene().GetResolver()->TryResolve<CharacterStateMachine>();
@@ -207,13 +209,18 @@ TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
   // Its body is gone; its model lies down, sinks and goes; then the victory panel.
   ASSERT_TRUE(driver.Exists("DragonModel"));
   EXPECT_FALSE(driver.Exists("Canvas/Victory"));
+  driver.StepFrames(1);
+  EXPECT_EQ(SaveDataManager::Instance()->GetMoney(), money + 200) << "the defeat quest paid at once";
   driver.StepSeconds(OtherworldScene::VictoryDelay);
   EXPECT_TRUE(driver.Exists("Canvas/Victory"));
+  EXPECT_EQ(Text("Canvas/Victory/Card/Message/Text"), "Mission cleared: Defeat the dragon\n+200 coins");
   EXPECT_TRUE(runtime.FindObjectOfType<OtherworldScene>()->IsWon());
   driver.StepSeconds(4.0);
   EXPECT_FALSE(driver.Exists("DragonModel"));
   driver.Click("TownButton");
   StepUntilScene(InGameScenePath);
+  EXPECT_EQ(PendingGameLog::Instance()->Lines(), (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました"}))
+      << "the quest's line waits for the town's game log";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-/// The town's bindings: the title's list plus the action machine, the text lookup and the
-/// changers on the player body.
+/// The bindings of the town and of the other world: the title's list plus the action machine,
+/// the defeat quests, the text lookup and the changers on the player body.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Packages/Injection/Container.h"

@@ -1,0 +1,47 @@
+#pragma once
+/// The quests of the table that ask for a defeat (condition Defeat): when the player defeats
+/// the enemy each one not cleared yet is cleared, its reward is added to the money and the
+/// progress list is stored, all in one save; its line waits for the town's game log.
+#include <string>
+#include <vector>
+
+namespace larkmoor {
+
+class QuestMasterDataRepository;
+class QuestSaveDataRepository;
+class RewardMasterDataRepository;
+class SaveDataManager;
+
+class DefeatQuest {
+ public:
+  /// The quest table's condition of a defeat quest (the quest kinds None 0, Find 1, Defeat 2).
+  static constexpr int DefeatCondition = 2;
+
+  struct Cleared {
+    int questId = 0;
+    /// The quest's name (a text key: "QuestDragon").
+    std::string name;
+    int money = 0;
+    bool operator==(const Cleared&) const = default;
+  };
+
+  DefeatQuest(QuestMasterDataRepository& questMasterDataRepository, QuestSaveDataRepository& questSaveDataRepository,
+              RewardMasterDataRepository& rewardMasterDataRepository, SaveDataManager& saveDataManager)
+      : _questMasterDataRepository(questMasterDataRepository),
+        _questSaveDataRepository(questSaveDataRepository),
+        _rewardMasterDataRepository(rewardMasterDataRepository),
+        _saveDataManager(saveDataManager) {}
+
+  /// Clears the defeat quests not cleared before; returns them (none on a later defeat).
+  std::vector<Cleared> OnEnemyDefeated();
+  /// The log line of a cleared quest: "Mission:12:QuestDragonをクリアしました".
+  static std::string LogLine(int questId, const std::string& name);
+
+ private:
+  QuestMasterDataRepository& _questMasterDataRepository;
+  QuestSaveDataRepository& _questSaveDataRepository;
+  RewardMasterDataRepository& _rewardMasterDataRepository;
+  SaveDataManager& _saveDataManager;
+};
+
+}  // namespace larkmoor
