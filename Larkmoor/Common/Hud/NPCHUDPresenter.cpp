@@ -89,6 +89,9 @@ void NPCHUDPresenter::LateUpdate() {
       rect->SetAnchoredPosition(canvasRect->ScreenToLocal({screen.x, screen.y}));
     }
   }
+  // Only when it changes: the list of graphics is not gathered on quiet frames.
+  if (visible == _visible) return;
+  _visible = visible;
   for (engine::Graphic* graphic : GetGameObject().GetComponentsInChildren<engine::Graphic>()) {
     graphic->SetEnabled(visible);
   }

@@ -40,6 +40,7 @@ class NPCHUDPresenter : public engine::Component {
   CharacterStatus* _characterStatus = nullptr;
   int _shownHp = 0;
   bool _hpShown = false;
+  bool _visible = true;
 };
 
 }  // namespace larkmoor
