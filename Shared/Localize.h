@@ -6,22 +6,24 @@
 #include <string_view>
 
 #include "Engine/Core/Component.h"
-#include "Shared/LocalizeTable.h"
 
 namespace shared {
 
+// The table (and the JSON reading behind it) stays out of this header, which every view includes.
+class LocalizeTable;
+
 class Localize : public engine::Component {
  public:
-  static constexpr std::string_view DeviceLanguageJapanese = LocalizeTable::DeviceLanguageJapanese;
-  static constexpr std::string_view DeviceLanguageEnglish = LocalizeTable::DeviceLanguageEnglish;
+  static constexpr std::string_view DeviceLanguageJapanese = "Japanese";
+  static constexpr std::string_view DeviceLanguageEnglish = "English";
 
   void Awake() override { Table(); }
 
   /// The English text of `key`; for an unknown key, the warning
   /// "localize key [<key>] not found" and the key itself.
-  std::string GetText(std::string_view key) { return Table().GetText(key); }
+  std::string GetText(std::string_view key);
   /// "English" on every device.
-  static std::string GetDeviceLanguage() { return LocalizeTable::GetDeviceLanguage(); }
+  static std::string GetDeviceLanguage();
 
   /// The text table; the packaged one is loaded when none is set.
   std::shared_ptr<const LocalizeTable> localizeDataMaster;  // NOLINT(readability-identifier-naming)

@@ -1,6 +1,9 @@
 #include "Larkmoor/Common/CharacterStatus.h"
 
+#include <nlohmann/json.hpp>
 #include <utility>
+
+#include "Packages/JsonInput/JsonInput.h"
 
 namespace larkmoor {
 

@@ -1,10 +1,13 @@
 #pragma once
 /// The status every character of the town carries (name, hit points, level, experience, health,
 /// life state); the player's is saved under "CharacterStatusKey".
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
-#include "Packages/JsonInput/JsonInput.h"
+// Declarations only: the enemies and the damage system include this header, the save code parses.
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
