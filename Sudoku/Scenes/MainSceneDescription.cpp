@@ -32,6 +32,7 @@
 #include "Sudoku/Screens/PuzzleCompletePopup.h"
 #include "Sudoku/Screens/SettingsPopup.h"
 #include "Sudoku/Screens/SudokuScene.h"
+#include "Sudoku/Sound/ButtonSound.h"
 #include "Sudoku/Sound/SudokuSoundManager.h"
 
 namespace sudoku::scenes {
@@ -83,8 +84,23 @@ SudokuSoundManager* Sounds() {
                          BoardSounds::HintPlaced, BoardSounds::PuzzleComplete}) {
     sound->soundInfos.push_back({id, clip(id), SoundType::SoundEffect, false, 1});
   }
+  sound->soundInfos.push_back({"button", clip("click"), SoundType::SoundEffect, false, 0.6f});
   sound->soundInfos.push_back({"music", clip("bgm_title"), SoundType::Music, true, 0.45f});
   return sound;
+}
+
+/// Every button below `root` taps when pressed, but those whose action has a sound of its own
+/// (the number buttons, erase and hint).
+void AddTapSounds(engine::Transform& root, SudokuSoundManager* sound) {
+  for (engine::Transform* child : root.Children()) {
+    engine::GameObject& object = child->GetGameObject();
+    const std::string& name = object.Name();
+    const bool ownSound = name.rfind("Number_", 0) == 0 || name == "EraseButton" || name == "HintButton";
+    if (object.GetComponent<engine::Button>() != nullptr && !ownSound) {
+      object.AddComponent<ButtonSound>()->soundManager = sound;
+    }
+    AddTapSounds(*child, sound);
+  }
 }
 
 // --- main screen -------------------------------------------------------------------------------
@@ -395,6 +411,7 @@ void BuildMain(engine::Scene&) {
   scene->_interstitial = AdLink<ISudokuInterstitial>(advertisements->AddComponent<SudokuAdMobInterstitial>());
   scene->_banner = AdLink<ISudokuBanner>(advertisements->AddComponent<SudokuAdMobBanner>());
   scene->_rewardVideo = AdLink<ISudokuRewardVideo>(SudokuAdMobRewardVideo::Instance());
+  for (engine::Transform* screen : {&mainScreen, &gameScreen, &popupTransform}) AddTapSounds(*screen, sound);
   auto* keyboard = root->AddComponent<KeyboardPlay>();
   keyboard->_gameScreen = game;
   keyboard->_boardView = game->_boardView;

@@ -5,6 +5,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Resources/Resources.h"
 #include "Packages/SudokuPuzzle/SaveService.h"
+#include "Shared/SaveFailureNotice.h"
 #include "Sudoku/Game/MissCountView.h"
 #include "Sudoku/Game/MissPopup.h"
 #include "Sudoku/Screens/BoardView.h"
@@ -102,7 +103,8 @@ void SudokuScene::Update() {
 }
 
 void SudokuScene::SaveRecords() {
-  sudokupuzzle::SaveService::Current().Save();
+  if (sudokupuzzle::SaveService::Current().Save()) return;
+  shared::SaveFailureNotice::Show("Your Sudoku progress could not be saved. The last saved progress is kept.");
 }
 
 void SudokuScene::WriteState(engine::StateWriter& state) const {

@@ -77,7 +77,7 @@ class SudokuScene : public engine::Component {
   sudokupuzzle::ScreenManager& Screens() { return _screenSwitcher->Manager(); }
   sudokupuzzle::PopupManager& Popups() { return _popupSwitcher->Manager(); }
 
-  /// Writes the Sudoku records now.
+  /// Writes the Sudoku records now; a failure is told to the player (the old file stays).
   void SaveRecords();
 
   /// {"groupId" ("" without a puzzle), "elapsedTime", "misses", "maxMisses", "hints", "paused"}

@@ -21,6 +21,7 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Packages/Ads/MobileAds.h"
 #include "Packages/SudokuPuzzle/SaveService.h"
+#include "Shared/SaveFailureNotice.h"
 #include "Sudoku/Ad/SudokuAdMobBanner.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 #include "Sudoku/Screens/BoardView.h"
@@ -347,6 +348,7 @@ TEST_F(SudokuSceneTests, TheSoundSwitchesMuteWhatTheyCoverAndSurviveARestart) {
   auto& sound = *runtime->FindObjectOfType<SudokuSoundManager>();
   EXPECT_TRUE(sound.IsPlaying("music")) << "the music starts with the scene";
   driver->Click("Group_Easy");
+  EXPECT_TRUE(sound.IsPlaying("button")) << "buttons tap";
   const int cell = EmptyCells()[0];
   Place(cell, Solution(cell));
   EXPECT_TRUE(sound.IsPlaying("number-placed"));
@@ -450,6 +452,22 @@ TEST_F(SudokuSceneTests, TheBannerShowsOnTheMainScreenAndTheFourthStartTriesAnIn
   EXPECT_EQ(InterstitialsShown(), 1);
   CloseAdvertisement();
   EXPECT_EQ(Scene().Game().NumLevelsTillAdd(), 0);
+}
+
+TEST_F(SudokuSceneTests, AProgressThatCannotBeSavedIsToldAndTheOldFileIsKept) {
+  driver->Click("Group_Easy");
+  driver->Click("BackButton");
+  const nlohmann::json before = SavedRecord("game_manager");
+  ASSERT_TRUE(before.contains("activePuzzle"));
+  // The file is written to a temporary one first: a folder in its place makes that fail.
+  std::filesystem::create_directory(folder / (std::string(sudokupuzzle::SaveService::FileName) + ".tmp"));
+  driver->Click("ContinueButton");
+  CloseAdvertisement();
+  const int cell = EmptyCells()[0];
+  Place(cell, Solution(cell));
+  driver->Click("BackButton");
+  EXPECT_TRUE(shared::SaveFailureNotice::Instance()->IsShowing());
+  EXPECT_EQ(SavedRecord("game_manager"), before);
 }
 
 }  // namespace
