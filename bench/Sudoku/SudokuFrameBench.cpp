@@ -1,0 +1,87 @@
+// What one frame of a Sudoku puzzle in progress costs: the game screen with notes and numbers on
+// the board and the clock running, headless and drawn offscreen (each frame finished before the
+// next). "allocs/frame" counts operator new calls (every thread) per frame once the screen has
+// settled; the clock's text is made again only when its second changes.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/PlatformSettings.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "Sudoku/Scenes/SudokuScenes.h"
+#include "Sudoku/Screens/SudokuScene.h"
+#include "tests/Support/CountingAllocator.h"
+
+namespace {
+
+struct PuzzleInProgress {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("larkmoor-sudoku-bench-" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
+  std::unique_ptr<engine::Runtime> runtime;
+
+  explicit PuzzleInProgress(bool rendered) {
+    std::filesystem::remove_all(folder);
+    if (rendered) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      window = engine::Window::Open({});
+    }
+    runtime = std::make_unique<engine::Runtime>();
+    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
+    if (window) engine::Renderer::Attach(*runtime, *window);
+    sudoku::RegisterSudokuScenes(*runtime);
+    runtime->LoadScene(sudoku::MainScenePath);
+    runtime->StepFrames(3);
+    auto& scene = *runtime->FindObjectOfType<sudoku::SudokuScene>();
+    scene.Game().PlayNewGame("easy");
+    auto& board = scene.Board();
+    const auto puzzle = board.Puzzle();
+    int filled = 0;
+    for (int cell = 0; cell < sudokupuzzle::CellCount; ++cell) {
+      if (puzzle->NumberAt(cell) != 0) continue;
+      if (filled++ % 2 == 0) {
+        board.PlaceNumber(cell, puzzle->solution[cell]);
+      } else {
+        for (int n = 1; n <= 9; n += 2) board.ToggleNote(cell, n);
+      }
+    }
+    board.SelectCell(40);
+    // Two seconds for the first pictures of every text and digit.
+    runtime->StepFrames(60);
+  }
+  ~PuzzleInProgress() {
+    runtime.reset();
+    window.reset();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+void RunFrames(benchmark::State& state, bool rendered) {
+  PuzzleInProgress game(rendered);
+  const std::uint64_t allocations = testsupport::AllocationCount();
+  if (rendered) glFinish();
+  for (auto _ : state) {
+    game.runtime->Step();
+    if (rendered) glFinish();
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
+                                                      benchmark::Counter::kAvgIterations);
+}
+
+void BM_HeadlessSudokuFrame(benchmark::State& state) {
+  RunFrames(state, false);
+}
+BENCHMARK(BM_HeadlessSudokuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_RenderedSudokuFrame(benchmark::State& state) {
+  RunFrames(state, true);
+}
+BENCHMARK(BM_RenderedSudokuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
