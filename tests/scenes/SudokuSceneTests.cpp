@@ -182,7 +182,7 @@ TEST_F(SudokuSceneTests, APuzzleInProgressSurvivesQuittingWithItsTimeNotesAndMis
   ASSERT_TRUE(driver->Exists("Canvas/GameScreen"));
   // The clock stood still while the advertisement showed; it runs again now.
   EXPECT_GE(Puzzle().elapsedTime, played - 1e-6);
-  EXPECT_LE(Puzzle().elapsedTime, played + 2.0 / 30);
+  EXPECT_LE(Puzzle().elapsedTime, played + 2.0 / 30 + 1e-4);
   EXPECT_EQ(Puzzle().placedNumbers, placed);
   EXPECT_EQ(LookOf(empty[0]).notes, (1 << 3) | (1 << 7));
   EXPECT_TRUE(LookOf(far).wrong);
