@@ -19,7 +19,7 @@ std::string FormatAmount(double amount) {
 }
 
 template <class Event, class Handler>
-std::function<void()> Listen(Event& event, Handler handler) {
+std::function<void()> ListenOnSdk(Event& event, Handler handler) {
   auto id = event.Add(std::move(handler));
   return [&event, id] { event.Remove(id); };
 }
@@ -44,30 +44,31 @@ void AdMobRewardVideo::Subscribe() {
   auto& video = *rewardBasedVideo;
   // The SDK calls these on its own thread: they log and set flags, nothing else.
   _unsubscribe.push_back(
-      Listen(video.OnAdLoaded, [] { engine::Debug::Log("HandleRewardBasedVideoLoaded event received"); }));
+      ListenOnSdk(video.OnAdLoaded, [] { engine::Debug::Log("HandleRewardBasedVideoLoaded event received"); }));
   _unsubscribe.push_back(
-      Listen(video.OnAdFailedToLoad, [requests = _requests](const ads::AdFailedToLoadEventArgs& args) {
+      ListenOnSdk(video.OnAdFailedToLoad, [requests = _requests](const ads::AdFailedToLoadEventArgs& args) {
         engine::Debug::Log("HandleRewardBasedVideoFailedToLoad event received with message: " + args.Message);
         requests->retry = true;
       }));
   _unsubscribe.push_back(
-      Listen(video.OnAdOpening, [] { engine::Debug::Log("HandleRewardBasedVideoOpened event received"); }));
+      ListenOnSdk(video.OnAdOpening, [] { engine::Debug::Log("HandleRewardBasedVideoOpened event received"); }));
   _unsubscribe.push_back(
-      Listen(video.OnAdStarted, [] { engine::Debug::Log("HandleRewardBasedVideoStarted event received"); }));
-  _unsubscribe.push_back(Listen(video.OnAdRewarded, [flags = _flags](const ads::Reward& reward) {
+      ListenOnSdk(video.OnAdStarted, [] { engine::Debug::Log("HandleRewardBasedVideoStarted event received"); }));
+  _unsubscribe.push_back(ListenOnSdk(video.OnAdRewarded, [flags = _flags](const ads::Reward& reward) {
     engine::Debug::Log("HandleRewardBasedVideoRewarded event received for " + FormatAmount(reward.Amount) + " " +
                        reward.Type);
     engine::Debug::Log("AdMob Rewarded");
     flags->rewarded = true;
   }));
-  _unsubscribe.push_back(Listen(video.OnAdClosed, [flags = _flags, requests = _requests] {
+  _unsubscribe.push_back(ListenOnSdk(video.OnAdClosed, [flags = _flags, requests = _requests] {
     requests->reload = true;
     engine::Debug::Log("AdMob Closed");
     engine::Debug::Log("HandleRewardBasedVideoClosed event received");
     flags->closed = true;
   }));
-  _unsubscribe.push_back(Listen(video.OnAdLeavingApplication,
-                                [] { engine::Debug::Log("HandleRewardBasedVideoLeftApplication event received"); }));
+  _unsubscribe.push_back(ListenOnSdk(video.OnAdLeavingApplication, [] {
+    engine::Debug::Log("HandleRewardBasedVideoLeftApplication event received");
+  }));
 }
 
 void AdMobRewardVideo::RequestRewardBasedVideo() {

@@ -41,7 +41,7 @@ void AtomicEvent::Clear() {
 void AtomicEvent::Raise() const {
   std::shared_ptr<const List> snapshot = _list.load();
   for (const auto& slot : *snapshot) {
-    if (!slot->removed) slot->listener();
+    if (!slot->removed && slot->listener) slot->listener();
   }
 }
 

@@ -16,7 +16,7 @@ using engine::UiTheme;
 
 namespace {
 
-engine::Text* CaptionOf(engine::Button& button) {
+engine::Text* HouseAdCaption(engine::Button& button) {
   auto* child = button.GetTransform().Find("Text");
   return child ? child->GetGameObject().GetComponent<engine::Text>() : nullptr;
 }
@@ -52,10 +52,10 @@ void BuildHouseAdDialog(engine::Transform& canvas, HttpClient& client) {
   client._descriptionText->SetRaycastTarget(false);
 
   client._yesButton = UiBuilder::CreateButton(d, "YesButton", "Yes", {0.5f, 0}, {205, 60}, {390, 150});
-  client._yesButtonText = CaptionOf(*client._yesButton);
+  client._yesButtonText = HouseAdCaption(*client._yesButton);
   client._noButton =
       UiBuilder::CreateButton(d, "NoButton", "No", {0.5f, 0}, {-205, 60}, {390, 150}, engine::ButtonStyle::Secondary);
-  client._noButtonText = CaptionOf(*client._noButton);
+  client._noButtonText = HouseAdCaption(*client._noButton);
   client._dialog = &dialog->GetGameObject();
 
   client._debugRequestButton = UiBuilder::CreateButton(canvas, "DebugRequestButton", "App info", {0, 0}, {30, 220},

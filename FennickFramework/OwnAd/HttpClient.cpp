@@ -20,21 +20,21 @@
 namespace fennick {
 namespace {
 
-struct Picture {
+struct PromotionPicture {
   std::shared_ptr<engine::Texture> texture;
   std::string error;
 };
 
-Picture Download(const std::string& url, const http::Options& options) {
+PromotionPicture DownloadPicture(const std::string& url, const http::Options& options) {
   http::Response response = http::Get(url, options);
   if (!response.ok) return {nullptr, response.error};
-  Picture picture;
+  PromotionPicture picture;
   picture.texture = DecodePicture(response.body, picture.error);
   return picture;
 }
 
 /// The picture's size that fits the box, keeping its shape.
-engine::Vector2 Fit(const engine::Texture& texture, engine::Vector2 box) {
+engine::Vector2 FitPicture(const engine::Texture& texture, engine::Vector2 box) {
   const float scale =
       std::min(box.x / static_cast<float>(texture.Width()), box.y / static_cast<float>(texture.Height()));
   return {texture.Width() * scale, texture.Height() * scale};
@@ -137,8 +137,8 @@ engine::Routine HttpClient::GetAppInfoAndShow() {
   const std::string pictureUrl = BaseUrl() + "appimage/" + http::EscapeQueryValue(_appInfo.imageid);
   engine::Debug::Log("GetAppTexture url = " + pictureUrl);
   auto download =
-      engine::RunOnWorker([pictureUrl, options = _pictureOptions] { return Download(pictureUrl, options); });
-  Picture picture = co_await download;
+      engine::RunOnWorker([pictureUrl, options = _pictureOptions] { return DownloadPicture(pictureUrl, options); });
+  PromotionPicture picture = co_await download;
   if (!picture.texture) {
     engine::Debug::LogError("GetAppTexture Error " + picture.error + ", url=" + pictureUrl);
     Hide();
@@ -196,7 +196,7 @@ void HttpClient::Present(const AppInfo& info, std::shared_ptr<engine::Texture> p
       auto* frame = rect->GetTransform().Parent()
                         ? rect->GetTransform().Parent()->GetGameObject().GetComponent<engine::RectTransform>()
                         : nullptr;
-      if (frame) rect->SetSizeDelta(Fit(*picture, frame->SizeDelta()));
+      if (frame) rect->SetSizeDelta(FitPicture(*picture, frame->SizeDelta()));
     }
     _image->SetTexture(std::move(picture));
     _image->SetColor(engine::Color::White());

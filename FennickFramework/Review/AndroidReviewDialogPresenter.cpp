@@ -38,7 +38,7 @@ void AndroidReviewDialogPresenter::Answer(const std::string& open) {
 
 namespace {
 
-engine::Text* Caption(engine::Button* button) {
+engine::Text* ReviewCaption(engine::Button* button) {
   auto* child = button->GetTransform().Find("Text");
   return child ? child->GetGameObject().GetComponent<engine::Text>() : nullptr;
 }
@@ -75,7 +75,7 @@ AndroidReviewDialogPresenter* BuildReviewDialog(engine::Transform& canvas, share
     text->SetText(localize->GetText(text->GetText()));
     for (engine::Button* button :
          {view->_reviewButton.Get(), view->_requestButton.Get(), view->_notReviewButton.Get()}) {
-      if (auto* caption = Caption(button)) caption->SetText(localize->GetText(caption->GetText()));
+      if (auto* caption = ReviewCaption(button)) caption->SetText(localize->GetText(caption->GetText()));
     }
   }
   auto* presenter = root->AddComponent<AndroidReviewDialogPresenter>();

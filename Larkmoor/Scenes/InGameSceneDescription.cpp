@@ -18,6 +18,7 @@
 #include "Larkmoor/InGame/Scene/GameSceneInstaller.h"
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
 #include "Larkmoor/Scenes/BossGate.h"
+#include "Larkmoor/Scenes/RewardDialogs.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Scenes/ScenePieces.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
@@ -84,6 +85,8 @@ void BuildInGame(engine::Scene& scene) {
   auto* desktop = root->AddComponent<DesktopControls>();
   desktop->_characterAction = player->GetComponent<CharacterAction>();
   desktop->_gameScenePresenter = gameScenePresenter;
+
+  TownRewards(localize);
 
   inject::InstallScene(scene, {GameSceneInstaller(player, localize)});
 }

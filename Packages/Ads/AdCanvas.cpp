@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -28,8 +29,8 @@ namespace {
 // Frame times add up in float steps; a small tolerance keeps "after 2 s" at exactly 60 frames.
 constexpr double TimeTolerance = 1e-6;
 
-engine::Image* Shape(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
-                     Color color, float radius) {
+engine::Image* AdShape(engine::Transform& parent, const std::string& name, Vector2 anchor, Vector2 position,
+                       Vector2 size, Color color, float radius) {
   auto* image = UiBuilder::CreateElement(parent, name, anchor, position, size)
                     ->GetGameObject()
                     .AddComponent<engine::Image>(color);
@@ -38,8 +39,8 @@ engine::Image* Shape(engine::Transform& parent, const std::string& name, Vector2
   return image;
 }
 
-engine::Text* Caption(engine::Transform& parent, const std::string& name, const std::string& text, float size,
-                      Color color, Vector2 anchor, Vector2 position, Vector2 box) {
+engine::Text* AdCaption(engine::Transform& parent, const std::string& name, const std::string& text, float size,
+                        Color color, Vector2 anchor, Vector2 position, Vector2 box) {
   auto* label = UiBuilder::CreateText(parent, name, text, size, anchor, position, box);
   label->SetColor(color);
   label->SetRaycastTarget(false);
@@ -47,19 +48,19 @@ engine::Text* Caption(engine::Transform& parent, const std::string& name, const 
 }
 
 /// The small pill that says this is an advertisement.
-void Badge(engine::Transform& parent, bool testAd) {
-  auto* pill = Shape(parent, "AdBadge", {0, 1}, {40, -48}, {testAd ? 220.0f : 120.0f, 76}, UiTheme::Sun, 38);
-  Caption(pill->GetTransform(), "Text", testAd ? "Test Ad" : "Ad", UiTheme::CaptionSize, UiTheme::Navy, {0.5f, 0.5f},
-          {0, 0}, {testAd ? 220.0f : 120.0f, 76})
+void AdBadge(engine::Transform& parent, bool testAd) {
+  auto* pill = AdShape(parent, "AdBadge", {0, 1}, {40, -48}, {testAd ? 220.0f : 120.0f, 76}, UiTheme::Sun, 38);
+  AdCaption(pill->GetTransform(), "Text", testAd ? "Test Ad" : "Ad", UiTheme::CaptionSize, UiTheme::Navy, {0.5f, 0.5f},
+            {0, 0}, {testAd ? 220.0f : 120.0f, 76})
       ->SetBold(true);
 }
 
 /// The close button and the small count shown in its place until it appears.
-void CloseControls(engine::Transform& parent, FullScreenAdView& view) {
-  auto* wait = Shape(parent, "AdCloseWait", {1, 1}, {-40, -40}, {130, 130}, Color::Hex(0xFFFFFF, 0.18f), 65);
+void AdCloseControls(engine::Transform& parent, FullScreenAdView& view) {
+  auto* wait = AdShape(parent, "AdCloseWait", {1, 1}, {-40, -40}, {130, 130}, Color::Hex(0xFFFFFF, 0.18f), 65);
   view._closeWait = &wait->GetGameObject();
   view._closeWaitText =
-      Caption(wait->GetTransform(), "Text", "", UiTheme::BodySize, Color::White(), {0.5f, 0.5f}, {0, 0}, {130, 130});
+      AdCaption(wait->GetTransform(), "Text", "", UiTheme::BodySize, Color::White(), {0.5f, 0.5f}, {0, 0}, {130, 130});
   view._closeWaitText->SetBold(true);
   auto* close = UiBuilder::CreateButton(parent, "AdCloseButton", "\u00D7", {1, 1}, {-40, -40}, {130, 130},
                                         engine::ButtonStyle::Secondary);
@@ -71,17 +72,17 @@ void CloseControls(engine::Transform& parent, FullScreenAdView& view) {
 }
 
 /// A little landscape that stands in for the advertiser's picture.
-void Scenery(engine::Transform& parent, Vector2 size) {
-  auto* sky = Shape(parent, "Scenery", {0.5f, 1}, {0, -40}, size, Color::Hex(0xBFE8FA), 24);
+void AdScenery(engine::Transform& parent, Vector2 size) {
+  auto* sky = AdShape(parent, "AdScenery", {0.5f, 1}, {0, -40}, size, Color::Hex(0xBFE8FA), 24);
   sky->SetGradientBottom(UiTheme::Sky);
   // The hills run past the picture's edges; the mask trims them to it.
   sky->GetGameObject().AddComponent<engine::RectMask2D>();
   auto& t = sky->GetTransform();
-  Shape(t, "Sun", {1, 1}, {-90, -70}, {150, 150}, UiTheme::Sun, 75);
-  Shape(t, "Tower", {0.5f, 0}, {-60, 150}, {90, 250}, UiTheme::Cream, 18);
-  Shape(t, "Roof", {0.5f, 0}, {-60, 380}, {130, 60}, UiTheme::Coral, 30);
-  Shape(t, "HillBack", {0, 0}, {-80, -200}, {size.x * 0.8f, 420}, Color::Hex(0x8FD19E), 210);
-  Shape(t, "HillFront", {1, 0}, {100, -230}, {size.x * 0.8f, 420}, UiTheme::Mint, 210);
+  AdShape(t, "Sun", {1, 1}, {-90, -70}, {150, 150}, UiTheme::Sun, 75);
+  AdShape(t, "Tower", {0.5f, 0}, {-60, 150}, {90, 250}, UiTheme::Cream, 18);
+  AdShape(t, "Roof", {0.5f, 0}, {-60, 380}, {130, 60}, UiTheme::Coral, 30);
+  AdShape(t, "HillBack", {0, 0}, {-80, -200}, {size.x * 0.8f, 420}, Color::Hex(0x8FD19E), 210);
+  AdShape(t, "HillFront", {1, 0}, {100, -230}, {size.x * 0.8f, 420}, UiTheme::Mint, 210);
 }
 
 }  // namespace
@@ -130,6 +131,14 @@ void FullScreenAdView::Refresh() {
   }
 }
 
+void FullScreenAdView::WriteState(engine::StateWriter& state) const {
+  state.String("kind", videoSeconds > 0 ? "video" : "interstitial");
+  state.Bool("canClose", _elapsed + TimeTolerance >= closeAfterSeconds);
+  if (videoSeconds <= 0) return;
+  state.Float("secondsLeft", std::max(0.0, videoSeconds - _elapsed));
+  state.Bool("rewarded", _completed);
+}
+
 void FullScreenAdView::Close() {
   if (_closed) return;
   _closed = true;
@@ -168,15 +177,15 @@ void AdCanvas::ShowInterstitial(bool testAd, double closeAfterSeconds, std::func
   auto* card = UiBuilder::CreatePanel(root->GetTransform(), "AdCard", {0.5f, 0.5f}, {0, -20}, {920, 1320});
   card->GetGameObject().AddComponent<engine::PopIn>();
   auto& c = card->GetTransform();
-  Scenery(c, {840, 640});
-  auto* headline = Caption(c, "AdHeadline", testAd ? "Test advertisement" : "Sponsored", UiTheme::TitleSize * 0.8f,
-                           UiTheme::Navy, {0.5f, 1}, {0, -730}, {840, 110});
+  AdScenery(c, {840, 640});
+  auto* headline = AdCaption(c, "AdHeadline", testAd ? "Test advertisement" : "Sponsored", UiTheme::TitleSize * 0.8f,
+                             UiTheme::Navy, {0.5f, 1}, {0, -730}, {840, 110});
   headline->SetBold(true);
-  Caption(c, "AdBody", "Ads like this one keep the game free. Close it to carry on playing.", UiTheme::BodySize * 0.85f,
-          UiTheme::NavySoft, {0.5f, 1}, {0, -850}, {800, 170});
+  AdCaption(c, "AdBody", "Ads like this one keep the game free. Close it to carry on playing.",
+            UiTheme::BodySize * 0.85f, UiTheme::NavySoft, {0.5f, 1}, {0, -850}, {800, 170});
   UiBuilder::CreateButton(c, "AdActionButton", "Learn more", {0.5f, 0}, {0, 70}, {600, 150});
-  Badge(root->GetTransform(), testAd);
-  CloseControls(root->GetTransform(), *view);
+  AdBadge(root->GetTransform(), testAd);
+  AdCloseControls(root->GetTransform(), *view);
   _fullScreen = root;
 }
 
@@ -195,28 +204,28 @@ void AdCanvas::ShowVideo(bool testAd, double closeAfterSeconds, double videoSeco
   auto& r = root->GetTransform();
 
   view->_countdownText =
-      Caption(r, "AdCountdownText", "", UiTheme::TitleSize * 0.7f, Color::White(), {0.5f, 1}, {0, -230}, {900, 110});
+      AdCaption(r, "AdCountdownText", "", UiTheme::TitleSize * 0.7f, Color::White(), {0.5f, 1}, {0, -230}, {900, 110});
   view->_countdownText->SetBold(true);
 
-  auto* screen = Shape(r, "AdVideo", {0.5f, 0.5f}, {0, 60}, {1000, 760}, Color::Hex(0xBFE8FA), 36);
+  auto* screen = AdShape(r, "AdVideo", {0.5f, 0.5f}, {0, 60}, {1000, 760}, Color::Hex(0xBFE8FA), 36);
   screen->SetGradientBottom(UiTheme::Sky);
   auto& s = screen->GetTransform();
-  Shape(s, "Sun", {1, 1}, {-80, -60}, {140, 140}, UiTheme::Sun, 70);
-  Shape(s, "Ground", {0.5f, 0}, {0, 0}, {1000, 150}, UiTheme::Mint, 36);
-  auto* coin = Shape(s, "AdCoin", {0.5f, 0}, {-360, 120}, {150, 150}, UiTheme::Sun, 75);
+  AdShape(s, "Sun", {1, 1}, {-80, -60}, {140, 140}, UiTheme::Sun, 70);
+  AdShape(s, "Ground", {0.5f, 0}, {0, 0}, {1000, 150}, UiTheme::Mint, 36);
+  auto* coin = AdShape(s, "AdCoin", {0.5f, 0}, {-360, 120}, {150, 150}, UiTheme::Sun, 75);
   coin->SetShadow(true, 8, 18);
-  Caption(coin->GetTransform(), "Text", "C", UiTheme::BodySize, UiTheme::Navy, {0.5f, 0.5f}, {0, 0}, {150, 150})
+  AdCaption(coin->GetTransform(), "Text", "C", UiTheme::BodySize, UiTheme::Navy, {0.5f, 0.5f}, {0, 0}, {150, 150})
       ->SetBold(true);
   view->_coin = coin->GetComponent<engine::RectTransform>();
 
-  auto* track = Shape(r, "AdProgressTrack", {0.5f, 0.5f}, {0, -370}, {1000, 28}, Color::Hex(0xFFFFFF, 0.2f), 14);
-  view->_progress = Shape(track->GetTransform(), "AdProgress", {0, 0.5f}, {0, 0}, {1000, 28}, UiTheme::Coral, 14);
+  auto* track = AdShape(r, "AdProgressTrack", {0.5f, 0.5f}, {0, -370}, {1000, 28}, Color::Hex(0xFFFFFF, 0.2f), 14);
+  view->_progress = AdShape(track->GetTransform(), "AdProgress", {0, 0.5f}, {0, 0}, {1000, 28}, UiTheme::Coral, 14);
   view->_progress->SetFillAmount(0);
-  Caption(r, "AdVideoCaption", "Watch to the end to earn your reward.", UiTheme::BodySize * 0.85f,
-          Color::Hex(0xFFFFFF, 0.85f), {0.5f, 0.5f}, {0, -470}, {960, 100});
+  AdCaption(r, "AdVideoCaption", "Watch to the end to earn your reward.", UiTheme::BodySize * 0.85f,
+            Color::Hex(0xFFFFFF, 0.85f), {0.5f, 0.5f}, {0, -470}, {960, 100});
   UiBuilder::CreateButton(r, "AdActionButton", "Learn more", {0.5f, 0}, {0, 160}, {600, 150});
-  Badge(r, testAd);
-  CloseControls(r, *view);
+  AdBadge(r, testAd);
+  AdCloseControls(r, *view);
   _fullScreen = root;
 }
 
@@ -230,12 +239,12 @@ GameObject* AdCanvas::BuildBanner(bool testAd, AdSize size, AdPosition position,
   auto* button = strip->GetGameObject().AddComponent<engine::Button>();
   button->OnClick().Add(std::move(onPress));
   auto& t = strip->GetTransform();
-  Shape(t, "Icon", {0, 0.5f}, {30, 0}, {height - 40, height - 40}, UiTheme::Coral, 24);
-  Caption(t, "Text", testAd ? "This is a test banner ad." : "Sponsored", UiTheme::CaptionSize, Color::White(),
-          {0, 0.5f}, {height + 10, 0}, {width - height - 220, height - 20})
+  AdShape(t, "Icon", {0, 0.5f}, {30, 0}, {height - 40, height - 40}, UiTheme::Coral, 24);
+  AdCaption(t, "Text", testAd ? "This is a test banner ad." : "Sponsored", UiTheme::CaptionSize, Color::White(),
+            {0, 0.5f}, {height + 10, 0}, {width - height - 220, height - 20})
       ->SetAlignment(engine::TextAnchor::MiddleLeft);
-  auto* open = Shape(t, "Open", {1, 0.5f}, {-30, 0}, {160, 90}, UiTheme::Sun, 45);
-  Caption(open->GetTransform(), "Text", "Open", UiTheme::CaptionSize, UiTheme::Navy, {0.5f, 0.5f}, {0, 0}, {160, 90})
+  auto* open = AdShape(t, "Open", {1, 0.5f}, {-30, 0}, {160, 90}, UiTheme::Sun, 45);
+  AdCaption(open->GetTransform(), "Text", "Open", UiTheme::CaptionSize, UiTheme::Navy, {0.5f, 0.5f}, {0, 0}, {160, 90})
       ->SetBold(true);
   return &strip->GetGameObject();
 }

@@ -40,6 +40,8 @@ class FullScreenAdView : public engine::Component {
   bool Completed() const { return _completed; }
   /// Ends the advertisement as if the viewer closed it.
   void Close();
+  /// "kind" (interstitial or video), "canClose", and for a video "secondsLeft" and "rewarded".
+  void WriteState(engine::StateWriter& state) const override;
 
  protected:
   void Start() override;

@@ -18,7 +18,7 @@ using engine::UiTheme;
 
 namespace {
 
-engine::Text* CaptionOf(engine::Button* button) {
+engine::Text* DialogCaption(engine::Button* button) {
   if (!button) return nullptr;
   auto* child = button->GetTransform().Find("Text");
   return child ? child->GetGameObject().GetComponent<engine::Text>() : nullptr;
@@ -30,7 +30,7 @@ void DialogView::Awake() {
   auto* localize = FindObjectOfType<shared::Localize>();
   if (!localize) return;
   for (engine::Button* button : {okButton.Get(), yesButton.Get(), noButton.Get()}) {
-    if (auto* caption = CaptionOf(button)) caption->SetText(localize->GetText(caption->GetText()));
+    if (auto* caption = DialogCaption(button)) caption->SetText(localize->GetText(caption->GetText()));
   }
 }
 
