@@ -1,7 +1,6 @@
 #pragma once
 /// The text table of the town's screens and Sudoku: rows of a key with its Japanese and English
 /// text, and the look-up by key that the Localize component answers with.
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ struct LocalizeDataMaster {
   std::vector<LocalizeData> LocalizeDataList;
 };
 
-void from_json(const nlohmann::json& json, LocalizeData& data);          // NOLINT(readability-identifier-naming)
-void from_json(const nlohmann::json& json, LocalizeDataMaster& master);  // NOLINT(readability-identifier-naming)
-
 class LocalizeTable {
  public:
   static constexpr std::string_view DeviceLanguageJapanese = "Japanese";
@@ -33,8 +29,10 @@ class LocalizeTable {
   LocalizeTable() = default;
   explicit LocalizeTable(LocalizeDataMaster master);
 
-  /// The table of an asset's text; nothing when the text is not a text table.
-  static std::optional<LocalizeTable> FromJson(std::string_view json);
+  /// The table of an asset's text, read as far as it can be: a row without a readable key is
+  /// left out and a text of another type is empty, each logged with the table (`path`), the row
+  /// and the field. Nothing when the text is not a text table at all.
+  static std::optional<LocalizeTable> FromJson(std::string_view json, std::string_view path = AssetPath);
   /// The packaged table at `path`; an empty table (and a logged error) when it is missing or
   /// is not a text table.
   static LocalizeTable Load(std::string_view path = AssetPath);

@@ -2,8 +2,13 @@
 /// An event with listeners: add, remove, raise. Listeners run synchronously in the order they
 /// were added; a listener may add or remove listeners (itself included) while the event is
 /// being raised: removed ones are not called again, added ones wait for the next raise.
+///
+/// Whatever may outlive the event's owner (a subscription kept elsewhere) holds Handle() rather
+/// than a reference: it expires when the event is destroyed, so removing a listener later is
+/// safe.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +19,34 @@ class Event {
  public:
   using Listener = std::function<void(Args...)>;
   using ListenerId = std::uint64_t;
+  /// Points at the event while it lives (following it when it is moved); expired afterwards.
+  using WeakHandle = std::weak_ptr<Event*>;
+
+  Event() = default;
+  ~Event() = default;
+  /// A copy has the listeners but is another event: handles stay with the original.
+  Event(const Event& other) : _slots(other._slots), _lastId(other._lastId) {}
+  Event& operator=(const Event& other) {
+    _slots = other._slots;
+    _lastId = other._lastId;
+    return *this;
+  }
+  Event(Event&& other) noexcept
+      : _slots(std::move(other._slots)), _lastId(other._lastId), _self(std::move(other._self)) {
+    if (_self) *_self = this;
+  }
+  Event& operator=(Event&& other) noexcept {
+    _slots = std::move(other._slots);
+    _lastId = other._lastId;
+    _self = std::move(other._self);
+    if (_self) *_self = this;
+    return *this;
+  }
+
+  WeakHandle Handle() {
+    if (!_self) _self = std::make_shared<Event*>(this);
+    return _self;
+  }
 
   ListenerId Add(Listener listener) {
     _slots.push_back({++_lastId, std::move(listener)});
@@ -72,6 +105,8 @@ class Event {
   ListenerId _lastId = 0;
   int _raising = 0;
   bool _hasRemoved = false;
+  // Made on the first Handle(); going with the event expires every handle.
+  std::shared_ptr<Event*> _self;
 };
 
 }  // namespace engine

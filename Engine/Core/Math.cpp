@@ -5,30 +5,40 @@
 
 namespace engine::math {
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+float Lerp(float a, float b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float v) {
   if (a == b) return 0.0f;
   return Clamp01((v - a) / (b - a));
 }
 
-float Repeat(float t, float length) { return std::clamp(t - std::floor(t / length) * length, 0.0f, length); }
+float Repeat(float t, float length) {
+  return std::clamp(t - std::floor(t / length) * length, 0.0f, length);
+}
 
 float DeltaAngle(float current, float target) {
   float delta = Repeat(target - current, 360.0f);
   return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+float LerpAngle(float a, float b, float t) {
+  return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance) {
   Vector3 delta = target - current;
@@ -37,14 +47,18 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDist
   return current + delta / distance * maxDistance;
 }
 
-float Magnitude(const Vector3& v) { return glm::length(v); }
+float Magnitude(const Vector3& v) {
+  return glm::length(v);
+}
 
 Vector3 Normalized(const Vector3& v) {
   float length = glm::length(v);
   return length > Epsilon ? v / length : Vector3(0);
 }
 
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+float Distance(const Vector3& a, const Vector3& b) {
+  return glm::length(a - b);
+}
 
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal) {
   float sq = glm::dot(normal, normal);
@@ -59,7 +73,9 @@ float Angle(const Vector3& from, const Vector3& to) {
   return glm::degrees(std::acos(cosine));
 }
 
-Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
+Quaternion Identity() {
+  return Quaternion(1, 0, 0, 0);
+}
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
   return glm::angleAxis(glm::radians(degrees), Normalized(axis));
@@ -70,7 +86,9 @@ Quaternion Euler(float x, float y, float z) {
   return AngleAxis(y, Up) * AngleAxis(x, Right) * AngleAxis(z, Forward);
 }
 
-Quaternion Euler(const Vector3& euler) { return Euler(euler.x, euler.y, euler.z); }
+Quaternion Euler(const Vector3& euler) {
+  return Euler(euler.x, euler.y, euler.z);
+}
 
 Vector3 EulerAngles(const Quaternion& q) {
   // Inverse of R = Ry * Rx * Rz: m[2][1] (row 1, column 2) = -sin(x).
@@ -92,9 +110,9 @@ Vector3 EulerAngles(const Quaternion& q) {
   return {wrap(x), wrap(y), wrap(z)};
 }
 
-Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+Quaternion LookRotation(const Vector3& forward, const Quaternion& current, const Vector3& up) {
   Vector3 f = Normalized(forward);
-  if (glm::length(f) < Epsilon) return Identity();
+  if (glm::length(f) < Epsilon) return current;
   Vector3 r = glm::cross(up, f);
   if (glm::length(r) < Epsilon) {
     // Looking straight along `up`: any right axis perpendicular to forward will do.

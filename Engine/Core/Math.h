@@ -33,15 +33,15 @@ inline constexpr Vector3 Right{1, 0, 0};
 inline constexpr Vector3 Up{0, 1, 0};
 
 float Clamp01(float v);
-float Lerp(float a, float b, float t);            // t clamped to 0..1
-float InverseLerp(float a, float b, float v);     // result clamped to 0..1; 0 when a == b
+float Lerp(float a, float b, float t);         // t clamped to 0..1
+float InverseLerp(float a, float b, float v);  // result clamped to 0..1; 0 when a == b
 float LerpAngle(float a, float b, float t);
-float DeltaAngle(float current, float target);    // shortest signed difference, -180..180
+float DeltaAngle(float current, float target);  // shortest signed difference, -180..180
 float MoveTowards(float current, float target, float maxDelta);
 float Repeat(float t, float length);
 Vector3 Lerp(const Vector3& a, const Vector3& b, float t);
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistance);
-Vector3 Normalized(const Vector3& v);             // zero stays zero
+Vector3 Normalized(const Vector3& v);  // zero stays zero
 float Magnitude(const Vector3& v);
 float Distance(const Vector3& a, const Vector3& b);
 Vector3 ProjectOnPlane(const Vector3& v, const Vector3& normal);
@@ -54,9 +54,10 @@ Quaternion Euler(const Vector3& euler);
 /// Euler angles (degrees, each in 0..360) that Euler() turns back into `q`.
 Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
-/// Rotation whose +Z looks along `forward` with +Y as close to `up` as possible.
-/// A zero `forward` gives the identity (callers that must keep their rotation check first).
-Quaternion LookRotation(const Vector3& forward, const Vector3& up = Up);
+/// Rotation whose +Z looks along `forward` with +Y as close to `up` as possible; `current` when
+/// `forward` is (nearly) zero, since a zero direction points nowhere: pass the rotation the
+/// caller has now, so that standing still keeps it.
+Quaternion LookRotation(const Vector3& forward, const Quaternion& current, const Vector3& up = Up);
 Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t);  // t clamped to 0..1
 Quaternion RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees);
 float Angle(const Quaternion& a, const Quaternion& b);

@@ -153,9 +153,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, Space relativeTo) {
 }
 
 void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
-  Vector3 direction = worldPosition - Position();
-  if (glm::length(direction) < math::Epsilon) return;
-  SetRotation(math::LookRotation(direction, worldUp));
+  SetRotation(math::LookRotation(worldPosition - Position(), Rotation(), worldUp));
 }
 
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) {

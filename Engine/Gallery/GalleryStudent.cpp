@@ -29,7 +29,7 @@ void GalleryStudent::Update() {
     if (glm::length(move) > 0) {
       p.x = std::clamp(p.x + move.x * speed * dt, -Reach, Reach);
       p.z = std::clamp(p.z + move.z * speed * dt, -1.0f, Reach * 2);
-      t.SetRotation(math::LookRotation(move));
+      t.SetRotation(math::LookRotation(move, t.Rotation()));
     }
   }
   _upSpeed -= Gravity * dt;

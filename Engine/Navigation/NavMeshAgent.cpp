@@ -159,7 +159,8 @@ void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
   if (_updateRotation) {
     const Vector3 heading{_velocity.x, 0.0f, _velocity.z};
     if (glm::length(heading) > 1e-4f) {
-      transform.SetRotation(math::RotateTowards(transform.Rotation(), math::LookRotation(heading), _angularSpeed * dt));
+      transform.SetRotation(math::RotateTowards(transform.Rotation(), math::LookRotation(heading, transform.Rotation()),
+                                                _angularSpeed * dt));
     }
   }
   _written = transform.Position();

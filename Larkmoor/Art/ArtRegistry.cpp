@@ -1,7 +1,6 @@
 #include "Larkmoor/Art/ArtRegistry.h"
 
 #include <array>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "Engine/Core/Debug.h"
@@ -11,6 +10,9 @@
 #include "Larkmoor/Art/CharacterModel.h"
 #include "Larkmoor/Art/HairTexture.h"
 #include "Larkmoor/Art/WeaponKnuckle.h"
+#include "Larkmoor/Common/MasterData/Entity_Character.h"
+#include "Larkmoor/Common/MasterData/Entity_Clothes.h"
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
 
 namespace larkmoor {
 namespace {
@@ -32,33 +34,26 @@ struct ModelEntry {
 
 std::vector<ModelEntry> ModelEntries(const std::string& characterTable, const std::string& clothesTable) {
   std::vector<ModelEntry> entries;
-  const auto characters = nlohmann::json::parse(characterTable, nullptr, false);
-  const auto clothes = nlohmann::json::parse(clothesTable, nullptr, false);
-  if (characters.is_discarded() || clothes.is_discarded()) return entries;
-  auto rows = [](const nlohmann::json& table) {
-    nlohmann::json all = nlohmann::json::array();
-    if (!table.contains("sheets")) return all;
-    for (const auto& sheet : table["sheets"]) {
-      if (!sheet.contains("list")) continue;
-      for (const auto& row : sheet["list"]) all.push_back(row);
-    }
-    return all;
-  };
-  const auto characterRows = rows(characters);
-  for (const auto& row : rows(clothes)) {
-    const double characterId = row.value("characterId", -1.0);
-    const std::string clothesPath = row.value("path", std::string());
-    for (const auto& character : characterRows) {
-      if (character.value("id", -2.0) != characterId) continue;
-      const std::string characterPath = character.value("path", std::string());
-      const CharacterLook* look = FindCharacterLook(characterPath);
-      const auto style = OutfitStyleFromPath(clothesPath);
+  // Read as the repositories read them: a row with an unreadable field is logged and draws
+  // nothing of what it lacks; a table that cannot be read at all gives no models.
+  std::string error;
+  const auto characters = ReadMasterSheet<Entity_Character::Param>("MasterData/Character", characterTable, error);
+  if (!characters) engine::Debug::LogWarning("No student models from MasterData/Character: it " + error);
+  const auto clothes =
+      characters ? ReadMasterSheet<Entity_Clothes::Param>("MasterData/Clothes", clothesTable, error) : nullptr;
+  if (characters && !clothes) engine::Debug::LogWarning("No student models from MasterData/Clothes: it " + error);
+  if (!characters || !clothes) return entries;
+  for (const Entity_Clothes::Param& row : clothes->list) {
+    for (const Entity_Character::Param& character : characters->list) {
+      if (character.id != row.characterId) continue;
+      const CharacterLook* look = FindCharacterLook(character.path);
+      const auto style = OutfitStyleFromPath(row.path);
       if (look == nullptr || !style) {
-        engine::Debug::LogWarning("No model can be drawn for " + characterPath + "/" + clothesPath);
+        engine::Debug::LogWarning("No model can be drawn for " + character.path + "/" + row.path);
         continue;
       }
       for (const auto& [suffix, detail] : Suffixes) {
-        entries.push_back({characterPath + "/" + clothesPath + suffix, clothesPath + suffix, look, *style, detail});
+        entries.push_back({character.path + "/" + row.path + suffix, row.path + suffix, look, *style, detail});
       }
     }
   }

@@ -1,5 +1,7 @@
 #include "Packages/JsonInput/JsonInput.h"
 
+#include <algorithm>
+
 namespace jsoninput {
 
 int NestingDepth(std::string_view text, int stopAbove) {
@@ -78,6 +80,23 @@ std::string Describe(const nlohmann::json& value) {
     default:
       return "not a value";
   }
+}
+
+std::vector<std::string> FieldReader::UnknownFields() const {
+  std::vector<std::string> unknown;
+  if (!_record.is_object()) return unknown;
+  for (const auto& [key, value] : _record.items()) {
+    if (std::find(_askedNames.begin(), _askedNames.end(), key) == _askedNames.end()) unknown.push_back(key);
+  }
+  return unknown;
+}
+
+std::vector<std::string> FieldReader::FoundFields() const {
+  std::vector<std::string> found;
+  for (std::string_view name : _askedNames) {
+    if (_record.contains(name)) found.emplace_back(name);
+  }
+  return found;
 }
 
 nlohmann::json KeepUnknownFields(const nlohmann::json& stored, nlohmann::json written) {

@@ -72,6 +72,7 @@ class FieldReader {
   template <class V>
   void operator()(std::string_view name, V& value) {
     ++_asked;
+    _askedNames.push_back(name);
     const auto it = _record.find(name);
     if (it == _record.end()) return;
     ++_found;
@@ -88,9 +89,14 @@ class FieldReader {
   /// How many of the fields asked for the record holds, of whatever type.
   int Found() const { return _found; }
   int Asked() const { return _asked; }
+  /// The fields of the record that nobody asked for, in the record's order.
+  std::vector<std::string> UnknownFields() const;
+  /// The fields asked for that the record holds.
+  std::vector<std::string> FoundFields() const;
 
  private:
   const nlohmann::json& _record;
+  std::vector<std::string_view> _askedNames;
   std::vector<std::string> _problems;
   int _asked = 0;
   int _found = 0;

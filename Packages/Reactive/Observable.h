@@ -24,13 +24,9 @@ class Observable {
   Observable() = default;
   explicit Observable(SubscribeFunction subscribe) : _subscribe(std::move(subscribe)) {}
 
-  Disposable Subscribe(Observer observer) const {
-    return _subscribe ? _subscribe(std::move(observer)) : Disposable();
-  }
+  Disposable Subscribe(Observer observer) const { return _subscribe ? _subscribe(std::move(observer)) : Disposable(); }
   /// For "it happened" streams: a listener without the value.
-  Disposable Subscribe(std::function<void()> observer) const
-    requires(!std::is_same_v<T, void>)
-  {
+  Disposable Subscribe(std::function<void()> observer) const requires(!std::is_same_v<T, void>) {
     return Subscribe(Observer([observer = std::move(observer)](const T&) { observer(); }));
   }
 
@@ -75,7 +71,9 @@ class Subject {
 
   void OnNext(const T& value) { _state->event.Raise(value); }
 
-  Disposable Subscribe(typename Observable<T>::Observer observer) { return AsObservable().Subscribe(std::move(observer)); }
+  Disposable Subscribe(typename Observable<T>::Observer observer) {
+    return AsObservable().Subscribe(std::move(observer));
+  }
 
   Observable<T> AsObservable() const {
     std::weak_ptr<State> weak = _state;
@@ -99,10 +97,17 @@ class Subject {
 };
 
 /// A stream of an engine event with no arguments (a button's click): each raise is one Unit.
+/// The stream and its subscriptions may outlive the event (a list entry's button destroyed
+/// first): subscribing then gives nothing, and disposing does nothing.
 inline Observable<Unit> FromEvent(engine::Event<>& event) {
-  return Observable<Unit>([&event](Observable<Unit>::Observer observer) {
-    auto id = event.Add([observer] { observer(Unit{}); });
-    return Disposable([&event, id] { event.Remove(id); });
+  engine::Event<>::WeakHandle handle = event.Handle();
+  return Observable<Unit>([handle](Observable<Unit>::Observer observer) {
+    auto alive = handle.lock();
+    if (!alive) return Disposable();
+    auto id = (*alive)->Add([observer] { observer(Unit{}); });
+    return Disposable([handle, id] {
+      if (auto still = handle.lock()) (*still)->Remove(id);
+    });
   });
 }
 

@@ -48,6 +48,17 @@ std::filesystem::path WithSuffix(const std::filesystem::path& path, const char* 
   return std::filesystem::path(path.string() + suffix);
 }
 
+bool IsEmptyFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  return std::filesystem::file_size(path, ec) == 0 && !ec;
+}
+
+bool IsNonEmptyFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  return !ec && size > 0;
+}
+
 }  // namespace
 
 struct SaveStore::Connection {
@@ -77,6 +88,10 @@ bool SaveStore::Open(bool create) const {
   std::error_code ec;
   const bool exists = std::filesystem::exists(_path, ec);
   if (ec) throw SaveFileError(_path, "cannot be reached (" + ec.message() + ")");
+  // An empty file without a log holds no records (a first save that could not be written leaves
+  // one): reading it needs no connection, which could not be set up without writing.
+  if (exists && !create && IsEmptyFile(_path) && !IsNonEmptyFile(WithSuffix(_path, "-wal"))) return false;
+  bool createdHere = false;
   if (!exists) {
     if (!create) return false;
     // Log files without their database belong to a deleted save; replaying them onto a new
@@ -91,8 +106,26 @@ bool SaveStore::Open(bool create) const {
     if (fd < 0 && errno != EEXIST) {
       throw SaveFileError(_path, std::string("cannot be created (") + std::strerror(errno) + ")");
     }
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) {
+      ::close(fd);
+      createdHere = true;
+    }
   }
+  try {
+    OpenConnection();
+  } catch (const SaveFileError&) {
+    // A file made just now that could not be set up (a full disk) is taken away again: the
+    // failed save leaves nothing behind.
+    if (createdHere) {
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(WithSuffix(_path, suffix), ec);
+    }
+    throw;
+  }
+  return true;
+}
+
+void SaveStore::OpenConnection() const {
+  std::error_code ec;
 
   auto connection = std::make_unique<Connection>();
   // No SQLITE_OPEN_CREATE: the file exists now, and a vanished file must not be silently remade.
@@ -162,7 +195,6 @@ bool SaveStore::Open(bool create) const {
   prepare(DeleteSql, &connection->remove);
   prepare(KeysSql, &connection->keys);
   _connection = std::move(connection);
-  return true;
 }
 
 void SaveStore::Close() const {

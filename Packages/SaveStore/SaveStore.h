@@ -127,6 +127,8 @@ class SaveStore {
   /// Opens the file, creating it (owner-only) when `create` is set; false when it does not exist
   /// and `create` is not set.
   bool Open(bool create) const;
+  /// Connects to the file, which exists, and checks and sets it up.
+  void OpenConnection() const;
   void Close() const;
   void Execute(const char* sql, const std::string& what);
   /// Inside a transaction that SQLite itself has abandoned (after a failed write), refuses to go

@@ -25,16 +25,16 @@ Grid GridField(const json& record, const char* key, bool required) {
   return *grid;
 }
 
-int IntIn(const json& value, int low, int high, const char* what) {
-  if (!value.is_number_integer()) Reject(std::string(what) + " is not an integer");
+int IntIn(const json& value, int low, int high, const std::string& what) {
+  if (!value.is_number_integer()) Reject(what + " is not an integer");
   const auto number = value.get<std::int64_t>();
-  if (number < low || number > high) Reject(std::string(what) + " is out of range");
+  if (number < low || number > high) Reject(what + " is out of range");
   return static_cast<int>(number);
 }
 
-NoteMask NotesValue(const json& value) {
-  const int mask = IntIn(value, 0, AllNotes, "a notes value");
-  if ((mask & ~AllNotes) != 0) Reject("a notes value has bits outside 1..9");
+NoteMask NotesValue(const json& value, const std::string& what) {
+  const int mask = IntIn(value, 0, AllNotes, what);
+  if ((mask & ~AllNotes) != 0) Reject(what + " has bits outside 1..9");
   return static_cast<NoteMask>(mask);
 }
 
@@ -63,35 +63,42 @@ PuzzleData::PuzzleData(const json& record) {
   givens = GridField(record, "givens", true);
   solution = GridField(record, "solution", true);
   placedNumbers = GridField(record, "placedNumbers", false);
-  if (!IsCompleteSolution(solution)) Reject("the solution is not a complete grid");
+  if (!IsCompleteSolution(solution)) Reject("\"solution\" is not a complete grid");
   for (int cell = 0; cell < CellCount; ++cell) {
-    if (givens[cell] != 0 && givens[cell] != solution[cell]) Reject("a given differs from the solution");
-    if (givens[cell] != 0 && placedNumbers[cell] != 0) Reject("a number is placed over a given");
+    const std::string at = " at cell " + std::to_string(cell);
+    if (givens[cell] != 0 && givens[cell] != solution[cell]) Reject("\"givens\" differs from \"solution\"" + at);
+    if (givens[cell] != 0 && placedNumbers[cell] != 0) Reject("\"placedNumbers\" has a number over a given" + at);
   }
 
   if (const json* list = ArrayField(record, "notes")) {
     if (list->size() != CellCount) Reject("\"notes\" does not hold 81 values");
-    for (int cell = 0; cell < CellCount; ++cell) notes[cell] = NotesValue((*list)[cell]);
+    for (int cell = 0; cell < CellCount; ++cell) {
+      notes[cell] = NotesValue((*list)[cell], "\"notes\" entry " + std::to_string(cell + 1));
+    }
   }
   if (const json* list = ArrayField(record, "placedHints")) {
+    int number = 0;
     for (const auto& value : *list) {
-      const int cell = IntIn(value, 0, CellCount - 1, "a hint cell");
-      if (givens[cell] != 0) Reject("a hint is on a given");
-      if (placedNumbers[cell] != solution[cell]) Reject("a hint does not hold the solution");
+      const std::string entry = "\"placedHints\" entry " + std::to_string(++number);
+      const int cell = IntIn(value, 0, CellCount - 1, entry);
+      if (givens[cell] != 0) Reject(entry + " is on a given");
+      if (placedNumbers[cell] != solution[cell]) Reject(entry + " does not hold the solution");
       placedHints[cell] = true;
     }
   }
   if (const json* list = ArrayField(record, "undoHistory")) {
+    int number = 0;
     for (const auto& action : *list) {
-      if (!action.is_array()) Reject("an undo entry is not a list");
+      const std::string entry = "\"undoHistory\" entry " + std::to_string(++number);
+      if (!action.is_array()) Reject(entry + " is not a list");
       UndoAction undo;
       for (const auto& state : action) {
-        if (!state.is_array() || state.size() != 3) Reject("an undo cell is not [cell, number, notes]");
+        if (!state.is_array() || state.size() != 3) Reject(entry + " has a cell that is not [cell, number, notes]");
         CellState cellState;
-        cellState.cell = IntIn(state[0], 0, CellCount - 1, "an undo cell");
-        cellState.number = static_cast<std::uint8_t>(IntIn(state[1], 0, 9, "an undo number"));
-        cellState.notes = NotesValue(state[2]);
-        if (givens[cellState.cell] != 0) Reject("an undo entry changes a given");
+        cellState.cell = IntIn(state[0], 0, CellCount - 1, entry + ", a cell");
+        cellState.number = static_cast<std::uint8_t>(IntIn(state[1], 0, 9, entry + ", a number"));
+        cellState.notes = NotesValue(state[2], entry + ", a notes value");
+        if (givens[cellState.cell] != 0) Reject(entry + " changes a given");
         undo.before.push_back(cellState);
       }
       undoHistory.push_back(std::move(undo));

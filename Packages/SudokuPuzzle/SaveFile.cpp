@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "Packages/JsonInput/JsonInput.h"
+
 namespace sudokupuzzle {
 namespace {
 
@@ -69,10 +71,12 @@ SaveFileContents SaveFile::Read() const {
     ++lineNumber;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     const std::string where = _path.filename().string() + ":" + std::to_string(lineNumber) + ": ";
-    json entry = json::parse(line, nullptr, false);
+    std::string parseError;
+    std::optional<json> parsed = jsoninput::Parse(line, &parseError);
+    json entry = parsed ? std::move(*parsed) : json();
     std::string problem;
-    if (entry.is_discarded()) {
-      problem = "not valid JSON";
+    if (!parsed) {
+      problem = "not valid JSON (" + parseError + ")";
     } else if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_string() || !entry.contains("data")) {
       problem = "not a record of the form {\"id\": ..., \"data\": ...}";
     }
@@ -89,6 +93,7 @@ SaveFileContents SaveFile::Read() const {
       KeepAside("replaced by a later record of the same id", json{{"id", id}, {"data", contents.records[id]}}.dump());
     }
     contents.records[id] = std::move(entry["data"]);
+    contents.lines[id] = lineNumber;
   }
   if (in.bad()) {
     // Reading stopped on an error: what follows in the file was never seen, so keep the file.

@@ -14,6 +14,8 @@ namespace sudokupuzzle {
 /// What a read found: the records it could read and a line for each problem.
 struct SaveFileContents {
   std::map<std::string, nlohmann::json> records;
+  /// The line each record was read from (1 for the first), for messages about it.
+  std::map<std::string, int> lines;
   std::vector<std::string> problems;
 };
 
@@ -26,8 +28,10 @@ class SaveFile {
   std::filesystem::path SideFilePath() const;
 
   /// A missing file is an empty save. A file that exists but cannot be opened is an empty save
-  /// too, and Write then refuses to replace it, so a passing fault never costs the old save. Lines that are not JSON, or not {"id": string, "data": ...},
-  /// are skipped, named in problems and appended to the side file; the other lines are kept.
+  /// too, and Write then refuses to replace it, so a passing fault never costs the old save.
+  /// Lines that are not JSON (or nest deeper than 64 levels), or not {"id": string, "data": ...},
+  /// are skipped, named in problems with their line and appended to the side file; the other
+  /// lines are kept.
   SaveFileContents Read() const;
   /// Replaces the file with these records; false (and the old file untouched) on failure, with
   /// the reason in error.

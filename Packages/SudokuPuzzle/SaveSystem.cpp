@@ -16,6 +16,7 @@ void SaveSystem::EnsureLoaded() {
   auto contents = _file.Read();
   for (const auto& problem : contents.problems) engine::Debug::LogError("[SaveSystem] " + problem);
   _records = std::move(contents.records);
+  _lines = std::move(contents.lines);
 }
 
 void SaveSystem::Register(ISaveable& saveable) {
@@ -38,8 +39,11 @@ void SaveSystem::Register(ISaveable& saveable) {
   } catch (const std::exception& error) {
     // Kept aside before anything can overwrite it, so a record the code cannot read today is
     // still there to recover.
-    engine::Debug::LogError("[SaveSystem] The record \"" + id + "\" could not be loaded (" + error.what() +
-                            "); it was kept in " + _file.SideFilePath().filename().string());
+    const auto line = _lines.find(id);
+    const std::string where = _file.Path().filename().string() +
+                              (line == _lines.end() ? std::string() : " line " + std::to_string(line->second));
+    engine::Debug::LogError("[SaveSystem] The record \"" + id + "\" could not be loaded (" + where + ": " +
+                            error.what() + "); it was kept in " + _file.SideFilePath().filename().string());
     _file.KeepAside("rejected by its component: " + std::string(error.what()),
                     nlohmann::json{{"id", id}, {"data", found->second}}.dump(-1, ' ', false,
                                                                              nlohmann::json::error_handler_t::replace));

@@ -44,6 +44,7 @@ class SaveSystem {
   bool _loaded = false;
   bool _dirty = false;
   std::map<std::string, nlohmann::json> _records;
+  std::map<std::string, int> _lines;
   std::vector<ISaveable*> _registered;
 };
 

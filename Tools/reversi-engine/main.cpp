@@ -2,15 +2,14 @@
 #include <iostream>
 #include <string>
 
+#include "Tools/line-input/LineInput.h"
 #include "Tools/reversi-engine/Protocol/NBoardSession.h"
 
 int main() {
   std::ios::sync_with_stdio(false);
   reversi::nboard::NBoardSession session;
-  std::string line;
-  while (!session.Finished() && std::getline(std::cin, line)) {
-    for (const std::string& reply : session.Handle(line)) std::cout << reply << '\n';
-    std::cout.flush();
-  }
+  toolinput::ServeLines(
+      std::cin, std::cout, [&](const std::string& line) { return session.Handle(line); },
+      [&] { return session.Finished(); }, "status error: a line longer than 1 MiB was ignored");
   return 0;
 }

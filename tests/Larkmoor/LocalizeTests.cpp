@@ -86,6 +86,31 @@ TEST_F(LocalizeTest, ComponentLooksUpThePackagedTable) {
   EXPECT_EQ(localize->GetText("NoSuchKey"), "NoSuchKey");
 }
 
+TEST_F(LocalizeTest, RowsThatCannotBeReadAreNamedAndTheOthersKept) {
+  const auto table = LocalizeTable::FromJson(R"({"LocalizeDataList":[
+    {"key":"Game Start","Japanese":"ゲームスタート","English":"Start","note":"seen on the title"},
+    {"key":7,"English":"Seven"},
+    ["not", "a", "row"],
+    {"key":"Buy","Japanese":null,"English":["Buy"]},
+    {"key":"Back"}
+  ]})",
+                                             "Test/Localize");
+  ASSERT_TRUE(table.has_value());
+  EXPECT_EQ(table->GetText("Game Start"), "Start");
+  EXPECT_EQ(table->GetText("Buy"), "");
+  EXPECT_EQ(table->GetText("Back"), "");
+  EXPECT_EQ(table->Master().LocalizeDataList.size(), 3u);
+  for (const char* line : {
+           "Test/Localize row 2, field \"key\" is an integer where a string belongs; the row is left out",
+           "Test/Localize row 3 is a list where a row belongs; it is left out",
+           "Test/Localize row 4, field \"Japanese\" is null where a string belongs; it is empty",
+           "Test/Localize row 4, field \"English\" is a list where a string belongs; it is empty",
+       }) {
+    EXPECT_TRUE(_log.Contains(engine::LogLevel::Warning, line)) << line;
+  }
+  EXPECT_FALSE(LocalizeTable::FromJson(std::string(100, '[') + std::string(100, ']')).has_value());
+}
+
 TEST_F(LocalizeTest, AnUnreadableTableIsLoggedAndEveryKeyComesBack) {
   larkmoor::testing::TempFolder folder;
   engine::Resources::Registry().AddAssetFolder(folder.Path(), true);

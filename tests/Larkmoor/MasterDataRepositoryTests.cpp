@@ -123,22 +123,24 @@ TEST_F(MasterDataTest, QuestLookupLogsTheMissingId) {
   EXPECT_TRUE(_log.Contains(engine::LogLevel::Error, "not found questId=9"));
 }
 
-TEST_F(MasterDataTest, UnusableAssetsLogOnceAndLeaveAnEmptyTable) {
+TEST_F(MasterDataTest, UnusableAssetsLogOnceNamingTheTableAndLeaveAnEmptyTable) {
   Write("Test/Shop", Shop);
   Write("Test/NotJson", "{\"sheets\": [");
+  Write("Test/TooDeep", "{\"sheets\":[{\"list\":[" + std::string(200, '[') + std::string(200, ']') + "]}]}");
+  Write("Test/SheetsNotAList", R"({"sheets":{"list":[]}})");
+  Write("Test/ListNotAList", R"({"sheets":[{"list":"Aoi"}]})");
   Write("Test/NoSheets", R"({"sheets":[]})");
   Write("Test/SheetWithoutList", R"({"sheets":[{"name":"Empty"}]})");
-  Write("Test/RowMissingAField", R"({"sheets":[{"list":[{"id":1,"name":"Aoi"}]}]})");
-  Write("Test/RowOfWrongType", R"({"sheets":[{"list":[{"id":"one","name":"Aoi","path":"p"}]}]})");
   struct Case {
     std::string path;
     bool loads;
   };
   // A character table read from each asset.
   const std::vector<Case> cases{
-      {"Test/Missing", false},          {"Test/Shop", false},           {"Test/NotJson", false},
-      {"Test/RowMissingAField", false}, {"Test/RowOfWrongType", false}, {"Test/NoSheets", true},
-      {"Test/SheetWithoutList", true},
+      {"Test/Missing", false},        {"Test/Shop", false},
+      {"Test/NotJson", false},        {"Test/TooDeep", false},
+      {"Test/SheetsNotAList", false}, {"Test/ListNotAList", false},
+      {"Test/NoSheets", true},        {"Test/SheetWithoutList", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -147,12 +149,48 @@ TEST_F(MasterDataTest, UnusableAssetsLogOnceAndLeaveAnEmptyTable) {
     EXPECT_EQ(characters.Load(), c.loads);
     EXPECT_EQ(_log.Count(engine::LogLevel::Error), c.loads ? 0 : 1);
     if (!c.loads) {
-      EXPECT_TRUE(_log.Contains(engine::LogLevel::Error, "Load Error"));
+      EXPECT_TRUE(_log.ContainsText("Load Error: " + c.path + " ")) << _log.Lines().front().text;
     }
     EXPECT_TRUE(characters.GetList().empty());
     Entity_Character::Param row;
     EXPECT_FALSE(characters.GetCharacter(1, row));
   }
+}
+
+TEST_F(MasterDataTest, RowsLoadWhateverTheyHoldAndEachProblemNamesTableRowAndField) {
+  Write("Test/Character", R"({"sheets":[{"name":"Character","list":[
+    {"id":1,"name":"Aoi","path":"Aoi/Models Mecanim","note":"the designer's column"},
+    {"id":2,"name":"Taichi"},
+    {"id":"3","name":"Satomi","path":"Satomi/Models Mecanim"},
+    {"id":null,"name":7,"path":"p"},
+    "Honoka",
+    {"id":99999999999,"name":"Huge","path":"h"},
+    {"id":5.0,"name":"Five","path":"f"},
+    {"id":6.5,"name":"Half","path":"x"}
+  ]}]})");
+  CharacterMasterDataRepository characters("Test/Character");
+  ASSERT_TRUE(characters.Load());
+  EXPECT_EQ(_log.Count(engine::LogLevel::Error), 0);
+  using Row = Entity_Character::Param;
+  EXPECT_EQ(characters.GetList(), (std::vector<Row>{{1, "Aoi", "Aoi/Models Mecanim"},
+                                                    {2, "Taichi", ""},
+                                                    {0, "Satomi", "Satomi/Models Mecanim"},
+                                                    {0, "", "p"},
+                                                    {0, "Huge", "h"},
+                                                    {5, "Five", "f"},
+                                                    {0, "Half", "x"}}));
+  for (const char* line : {
+           "Test/Character row 3, field \"id\" is a string where an integer belongs; it takes its default",
+           "Test/Character row 4, field \"id\" is null where an integer belongs; it takes its default",
+           "Test/Character row 4, field \"name\" is an integer where a string belongs; it takes its default",
+           "Test/Character row 5 is a string where a row belongs; the row is left out",
+           "Test/Character row 6, field \"id\" is 99999999999, out of range; it takes its default",
+           "Test/Character row 8, field \"id\" is a number where an integer belongs; it takes its default",
+       }) {
+    EXPECT_TRUE(_log.Contains(engine::LogLevel::Warning, line)) << line;
+  }
+  // The designer's column and the missing path are no problem worth a line.
+  EXPECT_EQ(_log.Count(engine::LogLevel::Warning), 6);
 }
 
 TEST_F(MasterDataTest, OneAbsentTableDoesNotStopTheOthers) {
@@ -166,7 +204,7 @@ TEST_F(MasterDataTest, OneAbsentTableDoesNotStopTheOthers) {
   MasterDataLoader loader(quests, characters, shop, clothes, rewards, maps, hair);
   loader.Load();
   ASSERT_EQ(_log.Count(engine::LogLevel::Error), 1);
-  EXPECT_TRUE(_log.Contains(engine::LogLevel::Error, "QuestRepository.Load"));
+  EXPECT_TRUE(_log.ContainsText("QuestRepository.Load: Test/NoQuestTable is missing"));
   EXPECT_TRUE(quests.GetQuestList().empty());
   EXPECT_FALSE(characters.GetList().empty());
   EXPECT_FALSE(shop.GetProducts().empty());

@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
+
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Character::Param& row) {
+  read("id", row.id);
+  read("name", row.name);
+  read("path", row.path);
+}
 
 CharacterMasterDataRepository::CharacterMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}

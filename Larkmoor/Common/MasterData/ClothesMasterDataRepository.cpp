@@ -2,7 +2,16 @@
 
 #include <utility>
 
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
+
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Clothes::Param& row) {
+  read("id", row.id);
+  read("name", row.name);
+  read("characterId", row.characterId);
+  read("path", row.path);
+}
 
 ClothesMasterDataRepository::ClothesMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}

@@ -1,10 +1,13 @@
 #pragma once
 /// The character table: the four students the player can be.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -19,6 +22,7 @@ struct Entity_Character {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Character::Param, id, name, path)
+/// Reads a row field by field (in CharacterMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Character::Param& row);
 
 }  // namespace larkmoor

@@ -1,10 +1,13 @@
 #pragma once
 /// The clothes table: each character's outfits and the model each one loads.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -20,6 +23,7 @@ struct Entity_Clothes {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Clothes::Param, id, name, characterId, path)
+/// Reads a row field by field (in ClothesMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Clothes::Param& row);
 
 }  // namespace larkmoor

@@ -1,10 +1,13 @@
 #pragma once
 /// The hair-colour table: the colours each character's hair can be dyed.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -20,6 +23,7 @@ struct Entity_Hair {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Hair::Param, id, characterId, path, color)
+/// Reads a row field by field (in HairMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Hair::Param& row);
 
 }  // namespace larkmoor

@@ -1,10 +1,13 @@
 #pragma once
 /// The warp-place table: the places of the town the warp menu moves the player to.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -18,6 +21,7 @@ struct Entity_Map {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Map::Param, id, name)
+/// Reads a row field by field (in MapMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Map::Param& row);
 
 }  // namespace larkmoor

@@ -1,10 +1,13 @@
 #pragma once
 /// The quest table: the town's quests, their names and the reward row each pays.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -22,6 +25,7 @@ struct Entity_Quest {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Quest::Param, id, name, reward, condition, repetition, open)
+/// Reads a row field by field (in QuestMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Quest::Param& row);
 
 }  // namespace larkmoor

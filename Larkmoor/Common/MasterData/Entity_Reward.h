@@ -1,10 +1,13 @@
 #pragma once
 /// The reward table: what a cleared quest pays.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -21,6 +24,7 @@ struct Entity_Reward {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Reward::Param, id, number, itemType, itemId, rewardName)
+/// Reads a row field by field (in RewardMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Reward::Param& row);
 
 }  // namespace larkmoor

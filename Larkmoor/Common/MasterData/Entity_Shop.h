@@ -1,10 +1,13 @@
 #pragma once
 /// The shop table: every product the title's shop sells, with its category and price.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Larkmoor/Common/MasterData/MasterSheet.h"
+
+namespace jsoninput {
+class FieldReader;
+}
 
 namespace larkmoor {
 
@@ -22,6 +25,7 @@ struct Entity_Shop {  // NOLINT(readability-identifier-naming)
   std::vector<Sheet> sheets;
 };
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entity_Shop::Param, productId, category, id, price, condition, characterId)
+/// Reads a row field by field (in ShopMasterDataRepository.cpp).
+void ReadFields(jsoninput::FieldReader& read, Entity_Shop::Param& row);
 
 }  // namespace larkmoor

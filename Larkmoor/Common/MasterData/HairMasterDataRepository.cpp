@@ -2,7 +2,16 @@
 
 #include <utility>
 
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
+
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Hair::Param& row) {
+  read("id", row.id);
+  read("characterId", row.characterId);
+  read("path", row.path);
+  read("color", row.color);
+}
 
 HairMasterDataRepository::HairMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}

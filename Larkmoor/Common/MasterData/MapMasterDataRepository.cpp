@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
+
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Map::Param& row) {
+  read("id", row.id);
+  read("name", row.name);
+}
 
 MapMasterDataRepository::MapMasterDataRepository(std::string assetPath) : _entity(std::move(assetPath), "Load Error") {}
 

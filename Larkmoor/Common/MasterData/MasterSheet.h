@@ -1,7 +1,10 @@
 #pragma once
-/// One sheet of a master table: a name and its rows in the order of the asset.
-#include <nlohmann/json.hpp>
+/// One sheet of a master table: a name and its rows in the order of the asset. The tables are
+/// JSON of the shape {"sheets":[{"name": ..., "list": [rows]}, ...]}, of which the game uses the
+/// first sheet; ReadMasterSheet is the one reader of that shape.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace larkmoor {
@@ -12,17 +15,15 @@ struct MasterSheet {
   std::vector<Row> list;
 };
 
-// Both fields may be left out of an asset; rows must carry every field of their table.
+/// The first sheet of the table `table` (its asset path, for the log) from its JSON `text`,
+/// read as far as it can be: a column the rows do not know is ignored, a missing one takes its
+/// default, a field of another type takes its default, and a row that is not a record at all is
+/// left out; each of these is logged as a warning naming the table, the row and the field. A
+/// table without sheets, or a sheet without rows, is an empty sheet. Nothing, with the reason in
+/// `error`, when the text is not such a table at all (not JSON, no sheets, or the columns of
+/// another table). Defined in MasterSheetReading.h; Row needs a ReadFields (Packages/JsonInput).
 template <class Row>
-void from_json(const nlohmann::json& json, MasterSheet<Row>& sheet) {  // NOLINT(readability-identifier-naming)
-  sheet.name = json.value("name", std::string());
-  sheet.list.clear();
-  if (json.contains("list")) sheet.list = json.at("list").get<std::vector<Row>>();
-}
-
-template <class Row>
-void to_json(nlohmann::json& json, const MasterSheet<Row>& sheet) {  // NOLINT(readability-identifier-naming)
-  json = nlohmann::json{{"name", sheet.name}, {"list", sheet.list}};
-}
+std::shared_ptr<const MasterSheet<Row>> ReadMasterSheet(std::string_view table, std::string_view text,
+                                                        std::string& error);
 
 }  // namespace larkmoor

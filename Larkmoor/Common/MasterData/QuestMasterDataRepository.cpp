@@ -3,8 +3,18 @@
 #include <utility>
 
 #include "Engine/Core/Debug.h"
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
 
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Quest::Param& row) {
+  read("id", row.id);
+  read("name", row.name);
+  read("reward", row.reward);
+  read("condition", row.condition);
+  read("repetition", row.repetition);
+  read("open", row.open);
+}
 
 QuestMasterDataRepository::QuestMasterDataRepository(std::string assetPath)
     : _entityQuest(std::move(assetPath), "QuestRepository.Load") {}

@@ -2,7 +2,17 @@
 
 #include <utility>
 
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
+
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Reward::Param& row) {
+  read("id", row.id);
+  read("number", row.number);
+  read("itemType", row.itemType);
+  read("itemId", row.itemId);
+  read("rewardName", row.rewardName);
+}
 
 RewardMasterDataRepository::RewardMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}

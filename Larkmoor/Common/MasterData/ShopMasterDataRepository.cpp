@@ -4,8 +4,18 @@
 #include <utility>
 
 #include "Engine/Core/Debug.h"
+#include "Larkmoor/Common/MasterData/MasterSheetReading.h"
 
 namespace larkmoor {
+
+void ReadFields(jsoninput::FieldReader& read, Entity_Shop::Param& row) {
+  read("productId", row.productId);
+  read("category", row.category);
+  read("id", row.id);
+  read("price", row.price);
+  read("condition", row.condition);
+  read("characterId", row.characterId);
+}
 
 ShopMasterDataRepository::ShopMasterDataRepository(std::string assetPath)
     : _entity(std::move(assetPath), "Load Error") {}

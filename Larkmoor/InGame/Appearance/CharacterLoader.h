@@ -18,7 +18,9 @@ class CharacterLoader {
         _shopUseCase(shopUseCase),
         _characterHairChanger(characterHairChanger) {}
 
-  /// False (nothing changed) when the saved character or clothes is not in the tables.
+  /// Builds the saved choice; a character, clothes or hair colour the tables lack is shown as the
+  /// first character, the character's default clothes or the default hair (one warning). False
+  /// (nothing changed) only when the tables lack even those.
   bool LoadLastSelectedCharacter(const engine::Quaternion& rotation);
   /// The same, turned to face the viewer (the title and the shop).
   bool LoadLastSelectedCharacterFromShop();
@@ -29,6 +31,7 @@ class CharacterLoader {
   CharacterChanger& _characterChanger;
   ShopUseCase& _shopUseCase;
   CharacterHairChanger& _characterHairChanger;
+  bool _reportedFallback = false;
 };
 
 }  // namespace larkmoor

@@ -29,9 +29,12 @@ bool CharacterMovement::CanTransition(CharacterState state) const {
   if (state == current) return false;
   switch (state) {
     case CharacterState::Walk:
-    case CharacterState::Run: return true;
-    case CharacterState::Idle: return current != CharacterState::Attack;
-    default: throw std::out_of_range("characterState");
+    case CharacterState::Run:
+      return true;
+    case CharacterState::Idle:
+      return current != CharacterState::Attack;
+    default:
+      throw std::out_of_range("characterState");
   }
 }
 
@@ -58,7 +61,7 @@ void CharacterMovement::UpdateMovement() {
   _moveDirection.y -= gravity * deltaTime;
   controller->Move(_moveDirection * deltaTime);
   engine::Vector3 flat(_moveDirection.x, 0.0f, _moveDirection.z);
-  if (flat != engine::Vector3(0.0f)) GetTransform().SetRotation(engine::math::LookRotation(flat));
+  GetTransform().SetRotation(engine::math::LookRotation(flat, GetTransform().Rotation()));
 }
 
 }  // namespace larkmoor

@@ -18,15 +18,20 @@ TEST(Math, AxesAreLeftHandedWithZForward) {
 
 TEST(Math, EulerAppliesZThenXThenY) {
   Quaternion q = math::Euler(30, 40, 50);
-  Quaternion composed = math::AngleAxis(40, math::Up) * math::AngleAxis(30, math::Right) * math::AngleAxis(50, math::Forward);
+  Quaternion composed =
+      math::AngleAxis(40, math::Up) * math::AngleAxis(30, math::Right) * math::AngleAxis(50, math::Forward);
   ExpectNear(q * Vector3(1, 2, 3), composed * Vector3(1, 2, 3));
   ExpectNear(math::EulerAngles(q), {30, 40, 50});
 }
 
-TEST(Math, LookRotationOfZeroIsIdentityAndOtherwiseLooksAlong) {
-  ExpectNear(math::LookRotation({0, 0, 0}) * math::Forward, math::Forward);
-  ExpectNear(math::LookRotation({1, 0, 0}) * math::Forward, {1, 0, 0});
-  ExpectNear(math::LookRotation({0, 1, 0}) * math::Forward, {0, 1, 0});
+TEST(Math, LookRotationOfZeroKeepsTheCurrentRotationAndOtherwiseLooksAlong) {
+  const Quaternion turned = math::Euler(0, 90, 0);
+  for (const Vector3& nowhere : {Vector3(0, 0, 0), Vector3(1e-9f, 0, -1e-9f)}) {
+    ExpectNear(math::LookRotation(nowhere, turned) * math::Forward, {1, 0, 0});
+  }
+  ExpectNear(math::LookRotation({1, 0, 0}, math::Identity()) * math::Forward, {1, 0, 0});
+  ExpectNear(math::LookRotation({0, 0, -3}, turned) * math::Forward, {0, 0, -1});
+  ExpectNear(math::LookRotation({0, 1, 0}, turned) * math::Forward, {0, 1, 0});
 }
 
 TEST(Math, LerpsClamp) {

@@ -37,9 +37,9 @@ TEST(CharacterAppearancePaths, ModelAndHairPathsAreBuiltFromTheTables) {
     const char* color;
     const char* path;
   };
-  for (auto [character, color, path] : {Case{1, "default", "Aoi/Textures/f02_face_00_h"},
-                                        Case{3, "red", "Satomi/Textures/f05_face_00_h_red"},
-                                        Case{4, "", "Honoko/Textures/f01_face_00_h_"}}) {
+  for (auto [character, color, path] :
+       {Case{1, "default", "Aoi/Textures/f02_face_00_h"}, Case{3, "red", "Satomi/Textures/f05_face_00_h_red"},
+        Case{4, "", "Honoko/Textures/f01_face_00_h_"}}) {
     EXPECT_EQ(CharacterHairChanger::GetCharacterHairTexturePath(character, color), path);
   }
   EXPECT_THROW(CharacterHairChanger::GetTexturePath(5), std::invalid_argument);
@@ -97,16 +97,43 @@ TEST_F(DressedBodyFixture, LoadingTwiceLeavesOneModelAndTwoAnimationComponents) 
   EXPECT_TRUE(renderer->GetGameObject().GetTransform().IsChildOf(*changer->_characterRoot));
   bool hairTextured = false;
   for (auto& material : renderer->Materials()) {
-    if (material->ShaderName() == CharacterHairChanger::HairShaderName) hairTextured = material->MainTexture() != nullptr;
+    if (material->ShaderName() == CharacterHairChanger::HairShaderName)
+      hairTextured = material->MainTexture() != nullptr;
   }
   EXPECT_TRUE(hairTextured);
   EXPECT_EQ(body->GetTransform().FindDeep("LeftHanditem_Null") != nullptr, true);
 }
 
-TEST_F(DressedBodyFixture, MissingRowsChangeNothing) {
+TEST_F(DressedBodyFixture, ASelectionTheTablesLackShowsTheNearestOneAndIsKept) {
+  PlayerDataRepository repository(*SaveDataManager::Instance());
+  engine::LogCapture log;
+  struct Case {
+    PlayerData saved;
+    const char* model;
+  };
+  // Unknown clothes, another character's clothes, an unknown character, an unknown hair colour.
+  for (const Case& c : {Case{{1, 99999, 0}, "f02_blazer_000_h"}, Case{{2, 24, 5}, "m01_blazer_100_h"},
+                        Case{{77, 109, 1}, "f02_blazer_000_h"}, Case{{1, 24, 4242}, "f02_blazer_000_h"}}) {
+    SCOPED_TRACE(c.model);
+    repository.SavePlayerData(c.saved);
+    CharacterLoader loader(repository, *changer, shopUseCase, *hairChanger);
+    log.Clear();
+    EXPECT_TRUE(loader.LoadLastSelectedCharacter(engine::math::Identity()));
+    EXPECT_TRUE(loader.LoadLastSelectedCharacter(engine::math::Identity()));
+    runtime.Step();
+    ASSERT_EQ(changer->_characterRoot->ChildCount(), 1u);
+    EXPECT_EQ(changer->_characterRoot->Children().front()->GetGameObject().Name(), c.model);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "one line, however often it is shown";
+    EXPECT_EQ(repository.LoadPlayerData(), c.saved) << "the save is left as it is";
+  }
+}
+
+TEST_F(DressedBodyFixture, TablesWithoutEvenTheDefaultsChangeNothing) {
   PlayerDataRepository repository(*SaveDataManager::Instance());
   repository.SavePlayerData(PlayerData{1, 99999, 0});
-  CharacterLoader loader(repository, *changer, shopUseCase, *hairChanger);
+  CharacterMasterDataRepository noCharacters("Test/NoSuchTable");
+  ShopUseCase empty{noCharacters, shop, clothes, hair};
+  CharacterLoader loader(repository, *changer, empty, *hairChanger);
   EXPECT_FALSE(loader.LoadLastSelectedCharacter(engine::math::Identity()));
   EXPECT_EQ(changer->_characterRoot->ChildCount(), 0u);
 }

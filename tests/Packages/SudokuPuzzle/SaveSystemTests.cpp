@@ -157,6 +157,23 @@ TEST_F(SaveSystemTests, TornOrMalformedFileLosesNothingThatWasValid) {
   }
 }
 
+TEST_F(SaveSystemTests, ARecordNestedTooDeeplyIsKeptAsideAndNeverWritten) {
+  // Copying, printing or freeing 100,000 levels would exhaust the stack; it is refused at once.
+  const std::string deep = R"({"id":"deep","data":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  WriteText(Path(), R"({"id":"a","data":{"value":4}})"
+                    "\n" +
+                        deep + "\n");
+  SaveSystem system(Path());
+  Counter a("a");
+  system.Register(a);
+  EXPECT_EQ(a.value, 4);
+  EXPECT_TRUE(log.ContainsText("sudoku.jsonl:2: not valid JSON (nested deeper than 64 levels)"));
+  EXPECT_FALSE(system.Record("deep").has_value());
+  ASSERT_TRUE(system.Save());
+  EXPECT_EQ(ReadText(Path()).find("deep"), std::string::npos);
+  EXPECT_NE(ReadText(Path().string() + ".rejected").find(deep), std::string::npos) << "kept, not lost";
+}
+
 TEST_F(SaveSystemTests, RejectedRecordIsKeptAsideWhole) {
   WriteText(Path(), R"({"id":"a","data":{"value":"seven","note":"keep me"}})"
                     "\n");
@@ -170,7 +187,7 @@ TEST_F(SaveSystemTests, RejectedRecordIsKeptAsideWhole) {
   const std::string side = ReadText(Path().string() + ".rejected");
   EXPECT_NE(side.find("keep me"), std::string::npos);
   EXPECT_NE(side.find("no value"), std::string::npos);
-  EXPECT_TRUE(log.ContainsText("\"a\" could not be loaded"));
+  EXPECT_TRUE(log.ContainsText("\"a\" could not be loaded (sudoku.jsonl line 1: no value)"));
 }
 
 TEST_F(SaveSystemTests, FailedWriteKeepsTheOldFile) {
