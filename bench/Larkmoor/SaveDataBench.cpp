@@ -1,6 +1,6 @@
 // Cost of the town game's save operations on a real save file: one money change, one money
-// read, one whole purchase (money, "ItemList", "ShopPlayerDataKey", then "PlayerData") and one
-// quest reward (money and the quest progress list).
+// read, one whole purchase (money, "ItemList", "ShopPlayerDataKey", then "PlayerData", as one
+// write) and one quest reward (money and the quest progress list, as one write).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -72,10 +72,7 @@ void BM_PurchaseClothes(benchmark::State& state) {
     shop.Load();
     state.ResumeTiming();
 
-    if (!purchaser.Purchase(product.productId, product)) state.SkipWithError("not bought");
-    PlayerData selection = *playerData.LoadPlayerData();
-    selection.ClothesId = product.id;
-    playerData.SavePlayerData(selection);
+    if (!purchaser.PurchaseAndSelect(product, playerData)) state.SkipWithError("not bought");
   }
 }
 BENCHMARK(BM_PurchaseClothes)->UseRealTime();
@@ -97,8 +94,7 @@ void BM_QuestReward(benchmark::State& state) {
     quests.GetQuestSaveData(questId % 20 + 1, record);
     record->SetProgress(++questId % 2 == 0 ? QuestSaveDataRepository::QuestProgress::Clear
                                            : QuestSaveDataRepository::QuestProgress::InProgress);
-    save.SaveAddMoney(15);
-    quests.Save();
+    if (!quests.SaveWithMoney(15)) state.SkipWithError("not saved");
   }
 }
 BENCHMARK(BM_QuestReward)->UseRealTime();

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ void BM_SaveList(benchmark::State& state) {
 BENCHMARK(BM_SaveList)->Arg(3)->Arg(100)->UseRealTime();
 
 // The records a shop purchase writes: money, the product list, the purchase counts and the
-// appearance selection, each saved on its own.
+// appearance selection, each saved on its own (range 0) or in one transaction (range 1).
 void BM_PurchaseShapedSaves(benchmark::State& state) {
+  const bool oneWrite = state.range(0) == 1;
   const std::filesystem::path folder = MakeFolder();
   {
     savestore::SaveStore store(folder / "save.sqlite");
@@ -69,10 +71,13 @@ void BM_PurchaseShapedSaves(benchmark::State& state) {
     for (auto _ : state) {
       items.push_back(static_cast<int>(items.size()) + 2000);
       counts.push_back({{"id", items.back()}, {"purchasedNum", 1}});
+      std::optional<savestore::SaveStore::Transaction> transaction;
+      if (oneWrite) transaction.emplace(store.BeginTransaction());
       store.Save("Money", money -= 80);
       store.Save("ItemList", items);
       store.Save("ShopPlayerDataKey", counts);
       store.Save("PlayerData", nlohmann::json{{"CharacterId", 1}, {"ClothesId", items.back()}, {"HairId", 1}});
+      if (transaction) transaction->Commit();
       if (items.size() > 40) {
         items.resize(3);
         counts.erase(counts.begin() + 3, counts.end());
@@ -81,10 +86,12 @@ void BM_PurchaseShapedSaves(benchmark::State& state) {
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_PurchaseShapedSaves)->UseRealTime();
+BENCHMARK(BM_PurchaseShapedSaves)->Arg(0)->Arg(1)->UseRealTime();
 
-// The records a quest reward writes: money and the progress list of twenty quests.
+// The records a quest reward writes: money and the progress list of twenty quests, each saved
+// on its own (range 0) or in one transaction (range 1).
 void BM_RewardShapedSaves(benchmark::State& state) {
+  const bool oneWrite = state.range(0) == 1;
   const std::filesystem::path folder = MakeFolder();
   {
     savestore::SaveStore store(folder / "save.sqlite");
@@ -95,12 +102,15 @@ void BM_RewardShapedSaves(benchmark::State& state) {
     for (auto _ : state) {
       ++round;
       quests[round % 20]["_questProgress"] = round % 2 + 1;
+      std::optional<savestore::SaveStore::Transaction> transaction;
+      if (oneWrite) transaction.emplace(store.BeginTransaction());
       store.Save("Money", money += 15);
       store.Save("QuestProgressKey", quests);
+      if (transaction) transaction->Commit();
     }
   }
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_RewardShapedSaves)->UseRealTime();
+BENCHMARK(BM_RewardShapedSaves)->Arg(0)->Arg(1)->UseRealTime();
 
 }  // namespace
