@@ -334,6 +334,42 @@ TEST_F(SaveDataManagerTest, ASaveWithItsVersionButNoDefaultProductsGetsThem) {
   EXPECT_TRUE(_log.ContainsText("repaired, not reset"));
 }
 
+TEST_F(SaveDataManagerTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarningNamingTheKey) {
+  savestore::SaveStore& store = _saveDataManager.Store();
+  store.SaveJson("Money", "\"400\"");
+  store.SaveJson("PlayerData", R"({"CharacterId":"2","HairId":3})");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(_saveDataManager.GetMoney(), 0);
+    EXPECT_EQ(_saveDataManager.Load<PlayerData>("PlayerData"), (PlayerData{1, 1, 3}));
+  }
+  EXPECT_EQ(_log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_TRUE(_log.ContainsText("Save record \"Money\": is a string where an integer belongs"));
+  EXPECT_TRUE(_log.ContainsText("Save record \"PlayerData\": field \"CharacterId\" is a string"));
+  EXPECT_EQ(*store.LoadJson("Money"), "\"400\"") << "reading writes nothing";
+  // Written again, then broken again: worth a new line.
+  _saveDataManager.SaveMoney(5);
+  store.SaveJson("Money", "true");
+  EXPECT_EQ(_saveDataManager.GetMoney(), 0);
+  EXPECT_EQ(_log.Count(engine::LogLevel::Warning), 3);
+}
+
+TEST_F(SaveDataManagerTest, RecordsKeepTheFieldsThisVersionDoesNotKnowWhenWrittenBack) {
+  { TitleStart first(_saveDataManager); }
+  savestore::SaveStore& store = _saveDataManager.Store();
+  store.SaveJson("PlayerData", R"({"CharacterId":1,"ClothesId":24,"HairId":1,"Pet":{"kind":"cat"}})");
+  store.SaveJson(
+      "ShopPlayerDataKey",
+      R"([{"id":1,"purchasedNum":1,"giftedBy":"Ren"},{"id":1025,"purchasedNum":1},{"id":5000,"purchasedNum":1}])");
+  TitleStart title(_saveDataManager);
+  ASSERT_TRUE(title.purchaser.PurchaseAndSelect({1026, "clothes", 25, 100, 1, 1}, title.playerData));
+  EXPECT_EQ(nlohmann::json::parse(*store.LoadJson("PlayerData")),
+            nlohmann::json::parse(R"({"CharacterId":1,"ClothesId":25,"HairId":1,"Pet":{"kind":"cat"}})"));
+  EXPECT_EQ(nlohmann::json::parse(*store.LoadJson("ShopPlayerDataKey")), nlohmann::json::parse(R"([
+    {"id":1,"purchasedNum":1,"giftedBy":"Ren"},{"id":1025,"purchasedNum":1},{"id":5000,"purchasedNum":1},
+    {"id":1026,"purchasedNum":1}])"));
+  EXPECT_EQ(_saveDataManager.GetMoney(), 300);
+}
+
 TEST_F(SaveDataManagerTest, OneManagerPerProcessKeptAcrossScenes) {
   _runtime.Scenes().Register("Test/Empty", [](engine::Scene&) {});
   _saveDataManager.SaveMoney(42);
