@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "Larkmoor/Common/PlayerData/PlayerDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPlayerDataRepository.h"
 #include "Larkmoor/Common/PlayerData/ShopPurchaser.h"
 #include "tests/Larkmoor/SaveFixture.h"
+#include "tests/Support/FullDisk.h"
 
 namespace larkmoor {
 namespace {
@@ -74,6 +76,35 @@ TEST_F(ShopPurchaserTest, DefaultCharacterIsGivenOnceAndFree) {
   _purchaser.PurchaseDefault();
   EXPECT_EQ(_saveDataManager.GetMoney(), 5);
   EXPECT_EQ(_shop.ProductDataList(), (std::vector<ProductData>{{1, 1}, {1025, 1}, {5000, 1}}));
+}
+
+TEST_F(ShopPurchaserTest, ATapBuysChargesAndSelectsInOneWriteOrNotAtAll) {
+  PlayerDataRepository playerData(_saveDataManager);
+  _purchaser.PurchaseDefault();
+  playerData.Load();
+  _saveDataManager.SaveMoney(400);
+  int notified = 0;
+  _saveDataManager.MoneyUpdated.Add([&] { ++notified; });
+  {
+    testsupport::FullDisk full;
+    EXPECT_FALSE(_purchaser.PurchaseAndSelect(Product(2, "character", 2, 300), playerData));
+  }
+  EXPECT_EQ(_saveDataManager.GetMoney(), 400);
+  EXPECT_EQ(_shop.ProductDataList(), (std::vector<ProductData>{{1, 1}, {1025, 1}, {5000, 1}})) << "memory as the file";
+  EXPECT_EQ(playerData.LoadPlayerData(), (PlayerData{1, 24, 1}));
+  EXPECT_EQ(notified, 0);
+
+  ASSERT_TRUE(_purchaser.PurchaseAndSelect(Product(2, "character", 2, 300), playerData));
+  EXPECT_EQ(notified, 1);
+  EXPECT_EQ(_saveDataManager.GetMoney(), 100);
+  EXPECT_EQ(_shop.ProductDataList(),
+            (std::vector<ProductData>{{1, 1}, {1025, 1}, {5000, 1}, {2, 2}, {1050, 1}, {5004, 1}}));
+  EXPECT_EQ(playerData.LoadPlayerData(), (PlayerData{2, 109, 1})) << "its default clothes, the hair kept";
+  ASSERT_TRUE(_purchaser.PurchaseAndSelect(Product(5004, "hair", 6, 0), playerData) == false)
+      << "owned already: nothing to buy";
+  ASSERT_TRUE(_purchaser.PurchaseAndSelect(Product(1051, "clothes", 110, 100), playerData));
+  EXPECT_EQ(playerData.LoadPlayerData(), (PlayerData{2, 110, 1}));
+  EXPECT_FALSE(_purchaser.PurchaseAndSelect(Product(1052, "clothes", 111, 1), playerData)) << "no coins left";
 }
 
 TEST_F(ShopPurchaserTest, DefaultProductsOfTheFourCharacters) {

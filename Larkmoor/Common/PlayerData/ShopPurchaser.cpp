@@ -59,22 +59,26 @@ bool ShopPurchaser::Purchase(int productId, const Entity_Shop::Param& param) {
 }
 
 bool ShopPurchaser::PurchaseAndSelect(const Entity_Shop::Param& product, PlayerDataRepository& playerDataRepository) {
+  bool bought = false;
   try {
     auto transaction = _saveDataManager.BeginTransaction();
-    if (!Purchase(product.productId, product)) return false;
-    if (product.category == ShopMasterDataRepository::characterCategoryString) OnPurchaseCharacter(product.productId);
-    PlayerData selection = playerDataRepository.LoadPlayerData().value_or(PlayerData{});
-    SelectProduct(product, selection);
-    playerDataRepository.SavePlayerData(selection);
-    transaction.Commit();
-    return true;
+    if (Purchase(product.productId, product)) {
+      if (product.category == ShopMasterDataRepository::characterCategoryString) OnPurchaseCharacter(product.productId);
+      PlayerData selection = playerDataRepository.LoadPlayerData().value_or(PlayerData{});
+      SelectProduct(product, selection);
+      playerDataRepository.SavePlayerData(selection);
+      transaction.Commit();
+      bought = true;
+    }
   } catch (const savestore::SaveFileError&) {
-    _shopPlayerDataRepository.Load();
-    return false;
+    // Told to the player already; nothing of it was written.
   } catch (...) {
     _shopPlayerDataRepository.Load();
     throw;
   }
+  // Whatever did not happen is undone in memory too, now that the transaction has ended.
+  if (!bought) _shopPlayerDataRepository.Load();
+  return bought;
 }
 
 void ShopPurchaser::SelectProduct(const Entity_Shop::Param& product, PlayerData& playerData) {
