@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +18,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Larkmoor/InGame/Reward/DailyBonus.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Packages/SaveStore/SaveStore.h"
@@ -29,9 +31,13 @@ namespace {
 
 using Records = std::map<std::string, std::string>;
 
+// The games below run at this instant, so that the day's bonus has been reset already.
+const std::chrono::system_clock::time_point Now{std::chrono::seconds(1772712000)};
+
 // A player some way into the game, as the save file holds it.
 Records HealthySave() {
   return {
+      {"DailyBonusResettedDateTime", std::to_string(DailyBonus::TodayIntOf(Now))},
       {"SaveDataVersion", "1"},
       {"GameStartTime", "1772712000"},
       {"SaveTime", "1772712000"},
@@ -65,6 +71,7 @@ struct Game {
   /// `assets`: a folder searched before the packaged assets.
   explicit Game(const std::filesystem::path& folder, const std::filesystem::path& assets = {}) {
     runtime.GetService<engine::PlatformSettings>().dataFolder = folder;
+    runtime.GetService<engine::PlatformSettings>().now = [] { return Now; };
     if (!assets.empty()) engine::Resources::Registry().AddAssetFolder(assets, true);
     RegisterLarkmoor(runtime);
   }
