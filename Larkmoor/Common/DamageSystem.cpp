@@ -26,7 +26,11 @@ bool Take(std::deque<DamageArgs>& queue, DamageArgs& args) {
 }
 }  // namespace
 
-bool DamageSystem::DequeDamage(DamageArgs& args) { return Take(_quque, args); }
-bool DamageSystem::DequeEnemyToPlayerDamage(DamageArgs& args) { return Take(_enemeyTOPlayerQuque, args); }
+bool DamageSystem::DequeDamage(DamageArgs& args) {
+  return Take(_quque, args);
+}
+bool DamageSystem::DequeEnemyToPlayerDamage(DamageArgs& args) {
+  return Take(_enemeyTOPlayerQuque, args);
+}
 
 }  // namespace larkmoor

@@ -6,15 +6,29 @@
 
 namespace engine {
 class Button;
+class Text;
+}  // namespace engine
+namespace shared {
+class Localize;
 }
 
 namespace larkmoor {
 
 class GameScenePresenter;
 
+/// The panel's controls; its captions are translated when it is made.
 class GameOverView : public engine::Component {
  public:
-  engine::Ref<engine::Button> TitleButton;  // NOLINT(readability-identifier-naming): the view's field
+  void Construct(shared::Localize* localize);
+  void Awake() override;
+
+  engine::Ref<engine::Button> TitleButton;  // NOLINT(readability-identifier-naming): the view's fields
+  engine::Ref<engine::Text> _titleText;
+  engine::Ref<engine::Text> _messageText;
+  engine::Ref<engine::Text> _titleButtonText;
+
+ private:
+  engine::Ref<shared::Localize> _localize;
 };
 
 class GameOverPresenter : public engine::Component {

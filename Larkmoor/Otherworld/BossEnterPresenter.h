@@ -7,16 +7,31 @@
 
 namespace engine {
 class Button;
+class Text;
+}  // namespace engine
+namespace shared {
+class Localize;
 }
 
 namespace larkmoor {
 
 class GameScenePresenter;
 
+/// The window's controls; its captions are translated when it is made.
 class BossEnterView : public engine::Component {
  public:
+  void Construct(shared::Localize* localize);
+  void Awake() override;
+
   engine::Ref<engine::Button> YesButton;  // NOLINT(readability-identifier-naming): the view's fields
   engine::Ref<engine::Button> NoButton;   // NOLINT(readability-identifier-naming)
+  engine::Ref<engine::Text> _titleText;
+  engine::Ref<engine::Text> _dialogText;
+  engine::Ref<engine::Text> _yesButtonText;
+  engine::Ref<engine::Text> _noButtonText;
+
+ private:
+  engine::Ref<shared::Localize> _localize;
 };
 
 class BossEnterPresenter : public engine::Component {

@@ -21,7 +21,7 @@ std::vector<DefeatQuest::Cleared> DefeatQuest::OnEnemyDefeated() {
     if (quest.condition != DefeatCondition || _questSaveDataRepository.IsCleared(quest.id)) continue;
     Entity_Reward::Param reward;
     _rewardMasterDataRepository.GetReward(quest.reward, reward);
-    cleared.push_back({quest.id, quest.name, reward.number});
+    cleared.push_back({quest.id, quest.name, reward.number, reward.rewardName});
   }
   if (cleared.empty()) return cleared;
   // The money and the progress are one change: both are written, or neither. A failed write

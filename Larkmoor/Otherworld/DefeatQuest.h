@@ -22,6 +22,8 @@ class DefeatQuest {
     /// The quest's name (a text key: "QuestDragon").
     std::string name;
     int money = 0;
+    /// The reward's name (a text key: "RewardCoins200").
+    std::string rewardName;
     bool operator==(const Cleared&) const = default;
   };
 

@@ -52,11 +52,15 @@ void DragonBody::OnStateChanged(Enemy::EnemyState state) {
       _flinch = FlinchTime;
       if (playSe) playSe("se_punch");
       engine::GameObject* weapon = _playerEquipment ? _playerEquipment->Weapon() : nullptr;
-      HitSpark::Spawn(weapon ? weapon->GetTransform().Position() : GetTransform().Position() + engine::Vector3(0, 1.5f, 0));
+      HitSpark::Spawn(weapon ? weapon->GetTransform().Position()
+                             : GetTransform().Position() + engine::Vector3(0, 1.5f, 0));
       break;
     }
-    case Enemy::EnemyState::Dead: Fall(); break;
-    case Enemy::EnemyState::Idle: break;
+    case Enemy::EnemyState::Dead:
+      Fall();
+      break;
+    case Enemy::EnemyState::Idle:
+      break;
   }
 }
 
@@ -93,7 +97,9 @@ void DragonBody::Fall() {
   _model = nullptr;
 }
 
-void DragonRemains::Start() { _startY = GetTransform().Position().y; }
+void DragonRemains::Start() {
+  _startY = GetTransform().Position().y;
+}
 
 void DragonRemains::Update() {
   _age += engine::Time::DeltaTime();

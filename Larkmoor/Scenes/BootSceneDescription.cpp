@@ -1,8 +1,8 @@
 // The boot scene: the game's name over the sky and the loading bar while the title loads.
 #include "Engine/Core/Scene.h"
 #include "Engine/UI/Image.h"
-#include "Engine/UI/Slider.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Common/Loading/LoadingScenePresenter.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"

@@ -22,20 +22,25 @@ namespace {
 
 /// "Enter the other world?" with Yes and No, over the middle of the screen. Inactive.
 engine::GameObject* BossEnterWindow(engine::Transform& canvas, GameScenePresenter& gameScenePresenter) {
-  auto* window = ui::Element(canvas, "BossEnter", {0.5f, 0.5f}, {0, 120}, {920, 560});
+  auto* window = ui::Element(canvas, "BossEnter", {0.5f, 0.5f}, {0, 120}, {920, 600});
   ui::Panel(*window);
   window->AddComponent<engine::PopIn>();
   auto* band = ui::Element(window->GetTransform(), "Band", {0.5f, 1}, {0, 0}, {920, 150});
   auto* bandImage = band->AddComponent<engine::Image>(UiTheme::DuskPurple);
   bandImage->SetCornerRadius(UiTheme::PanelRadius);
   bandImage->SetGradientBottom(UiTheme::DuskDeep);
-  ui::Label(band->GetTransform(), "Title", "The Other World", UiTheme::TitleSize * 0.8f, UiTheme::Cream)->SetBold(true);
-  auto* message = ui::Element(window->GetTransform(), "DialogText", {0.5f, 0.5f}, {0, 40}, {820, 180});
-  ui::Label(message->GetTransform(), "Text", "A dragon waits beyond the gate. Go through?", UiTheme::BodySize);
   auto* view = window->AddComponent<BossEnterView>();
+  // Captions are the text table's keys; the view translates them.
+  view->_titleText =
+      ui::Label(band->GetTransform(), "Title", "OtherWorldTitle", UiTheme::TitleSize * 0.8f, UiTheme::Cream);
+  view->_titleText->SetBold(true);
+  auto* message = ui::Element(window->GetTransform(), "DialogText", {0.5f, 0.5f}, {0, 50}, {700, 200});
+  view->_dialogText = ui::Label(message->GetTransform(), "Text", "BossGateText", UiTheme::BodySize);
   view->YesButton = ui::Button(window->GetTransform(), "YesButton", "Yes", {0.5f, 0}, {200, 60}, {340, 150});
   view->NoButton = ui::Button(window->GetTransform(), "NoButton", "No", {0.5f, 0}, {-200, 60}, {340, 150},
                               ui::ButtonStyle::Secondary);
+  view->_yesButtonText = ui::CaptionOf(*view->YesButton);
+  view->_noButtonText = ui::CaptionOf(*view->NoButton);
   auto* presenter = window->AddComponent<BossEnterPresenter>();
   presenter->_bossEnterView = view;
   presenter->_gameScenePresenter = &gameScenePresenter;

@@ -125,10 +125,18 @@ HPView* HpHeader(engine::Transform& canvas) {
   return view;
 }
 
-/// A dimmed screen with a cream card: a title, a line, and one big button. Inactive.
-engine::GameObject* EndPanel(engine::Transform& canvas, const std::string& name, const std::string& title,
-                             const engine::Color& titleColor, const std::string& line, const std::string& buttonName,
-                             const std::string& caption, engine::Text*& lineText, engine::Button*& button) {
+/// A dimmed screen with a cream card: a title, a line, and one big button. Inactive. Captions
+/// are the text table's keys, which the panel's view translates.
+struct EndPanel {
+  engine::GameObject* panel;
+  engine::Text* title;
+  engine::Text* line;
+  engine::Button* button;
+};
+
+EndPanel MakeEndPanel(engine::Transform& canvas, const std::string& name, const std::string& title,
+                      const engine::Color& titleColor, const std::string& line, const std::string& buttonName,
+                      const std::string& caption) {
   auto* panel = ui::Fill(canvas, name);
   panel->AddComponent<engine::Image>(engine::Color::Hex(0x2E1F4F, 0.62f));
   auto* card = ui::Element(panel->GetTransform(), "Card", {0.5f, 0.5f}, {0, 40}, {900, 720});
@@ -138,11 +146,11 @@ engine::GameObject* EndPanel(engine::Transform& canvas, const std::string& name,
   auto* headingText = ui::Label(heading->GetTransform(), "Text", title, UiTheme::TitleSize * 1.15f, titleColor);
   headingText->SetBold(true);
   auto* body = ui::Element(card->GetTransform(), "Message", {0.5f, 0.5f}, {0, 30}, {800, 200});
-  lineText = ui::Label(body->GetTransform(), "Text", line, UiTheme::BodySize, UiTheme::NavySoft);
-  button = ui::Button(card->GetTransform(), buttonName, caption, {0.5f, 0}, {0, 70}, {560, 160});
+  auto* lineText = ui::Label(body->GetTransform(), "Text", line, UiTheme::BodySize, UiTheme::NavySoft);
+  auto* button = ui::Button(card->GetTransform(), buttonName, caption, {0.5f, 0}, {0, 70}, {560, 160});
   ui::CaptionOf(*button)->SetFontSize(UiTheme::TitleSize * 0.7f);
   panel->SetActive(false);
-  return panel;
+  return {panel, headingText, lineText, button};
 }
 
 }  // namespace
@@ -189,29 +197,29 @@ void BuildOtherworld(engine::Scene& scene) {
   cameraController->_variableJoystick = cameraStick;
   CharacterActionView* actionView = ActionBar(canvasTransform, false);
 
-  engine::Text* gameOverLine = nullptr;
-  engine::Button* titleButton = nullptr;
-  auto* gameOverPanel =
-      EndPanel(canvasTransform, "GameOver", "Game Over", UiTheme::CoralDeep, "The dragon was too strong this time.",
-               "TitleButton", "Title", gameOverLine, titleButton);
-  engine::Text* rewardLine = nullptr;
-  engine::Button* townButton = nullptr;
-  auto* victoryPanel = EndPanel(canvasTransform, "Victory", "Victory!", UiTheme::DuskPurple, "The dragon is defeated.",
-                                "TownButton", "Back to town", rewardLine, townButton);
+  const EndPanel gameOverPanel = MakeEndPanel(canvasTransform, "GameOver", "GameOverTitle", UiTheme::CoralDeep,
+                                              "GameOverText", "TitleButton", "TitleButton");
+  const EndPanel victoryPanel = MakeEndPanel(canvasTransform, "Victory", "VictoryTitle", UiTheme::DuskPurple,
+                                             "VictoryText", "TownButton", "BackToTownButton");
   LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Loading");
 
   auto* root = engine::GameObject::Create("OtherworldScene");
   auto* gameScenePresenter = root->AddComponent<GameScenePresenter>();
   gameScenePresenter->_loadingPresenter = loading;
-  auto* gameOverView = gameOverPanel->AddComponent<GameOverView>();
-  gameOverView->TitleButton = titleButton;
-  auto* gameOver = gameOverPanel->AddComponent<GameOverPresenter>();
+  auto* gameOverView = gameOverPanel.panel->AddComponent<GameOverView>();
+  gameOverView->TitleButton = gameOverPanel.button;
+  gameOverView->_titleText = gameOverPanel.title;
+  gameOverView->_messageText = gameOverPanel.line;
+  gameOverView->_titleButtonText = ui::CaptionOf(*gameOverPanel.button);
+  auto* gameOver = gameOverPanel.panel->AddComponent<GameOverPresenter>();
   gameOver->_view = gameOverView;
   gameOver->_gameScenePresenter = gameScenePresenter;
-  auto* victoryView = victoryPanel->AddComponent<VictoryView>();
-  victoryView->TownButton = townButton;
-  victoryView->RewardText = rewardLine;
-  auto* victory = victoryPanel->AddComponent<VictoryPresenter>();
+  auto* victoryView = victoryPanel.panel->AddComponent<VictoryView>();
+  victoryView->TownButton = victoryPanel.button;
+  victoryView->RewardText = victoryPanel.line;
+  victoryView->_titleText = victoryPanel.title;
+  victoryView->_townButtonText = ui::CaptionOf(*victoryPanel.button);
+  auto* victory = victoryPanel.panel->AddComponent<VictoryPresenter>();
   victory->_view = victoryView;
   victory->_gameScenePresenter = gameScenePresenter;
 

@@ -29,7 +29,7 @@ class DefeatQuestTest : public SaveFixture {
 TEST_F(DefeatQuestTest, TheFirstDefeatClearsTheDragonQuestAndPaysItsReward) {
   const int money = _saveDataManager.GetMoney();
   const auto cleared = _defeatQuest.OnEnemyDefeated();
-  ASSERT_EQ(cleared, (std::vector<DefeatQuest::Cleared>{{12, "QuestDragon", 200}}))
+  ASSERT_EQ(cleared, (std::vector<DefeatQuest::Cleared>{{12, "QuestDragon", 200, "RewardCoins200"}}))
       << "the table's one quest of condition 2, with reward row 8";
   EXPECT_EQ(_saveDataManager.GetMoney(), money + 200);
   EXPECT_EQ(PendingGameLog::Instance()->Lines(), (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました"}));
