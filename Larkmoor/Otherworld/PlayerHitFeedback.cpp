@@ -16,6 +16,7 @@ void PlayerHitFeedback::Start() {
   _listener = _characterDamageSystem->Damaged().Add([this](int) {
     _flashLeft = FlashTime;
     if (playSe) playSe("se_punch");
+    GatherModel();
   });
 }
 
@@ -38,15 +39,27 @@ void PlayerHitFeedback::Update() {
   if (hide != _hidden) ShowModel(!hide);
 }
 
-void PlayerHitFeedback::ShowModel(bool visible) {
-  _hidden = !visible;
+void PlayerHitFeedback::GatherModel() {
+  // Once per hit, so that the blinks themselves build no lists.
+  _skinned.clear();
+  _meshes.clear();
   engine::Transform* root = _characterRoot.Get();
   if (!root) return;
   for (auto* renderer : root->GetGameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>()) {
-    renderer->SetVisible(visible);
+    _skinned.emplace_back(renderer);
   }
   for (auto* renderer : root->GetGameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
-    renderer->SetVisible(visible);
+    _meshes.emplace_back(renderer);
+  }
+}
+
+void PlayerHitFeedback::ShowModel(bool visible) {
+  _hidden = !visible;
+  for (auto& renderer : _skinned) {
+    if (renderer) renderer->SetVisible(visible);
+  }
+  for (auto& renderer : _meshes) {
+    if (renderer) renderer->SetVisible(visible);
   }
 }
 

@@ -3,6 +3,7 @@
 /// for as long as it cannot be hurt again.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -10,7 +11,9 @@
 
 namespace engine {
 class Image;
-}
+class MeshRenderer;
+class SkinnedMeshRenderer;
+}  // namespace engine
 
 namespace larkmoor {
 
@@ -34,11 +37,14 @@ class PlayerHitFeedback : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void GatherModel();
   void ShowModel(bool visible);
 
   engine::Event<int>::ListenerId _listener = 0;
   float _flashLeft = 0.0f;
   bool _hidden = false;
+  std::vector<engine::Ref<engine::SkinnedMeshRenderer>> _skinned;
+  std::vector<engine::Ref<engine::MeshRenderer>> _meshes;
 };
 
 }  // namespace larkmoor
