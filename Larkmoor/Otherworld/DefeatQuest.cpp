@@ -5,8 +5,6 @@
 #include "Larkmoor/Common/MasterData/RewardMasterDataRepository.h"
 #include "Larkmoor/Common/PendingGameLog.h"
 #include "Larkmoor/Common/PlayerData/QuestSaveDataRepository.h"
-#include "Larkmoor/Share/SaveDataManager.h"
-#include "Packages/SaveStore/SaveStoreErrors.h"
 
 namespace larkmoor {
 
@@ -16,7 +14,6 @@ std::string DefeatQuest::LogLine(int questId, const std::string& name) {
 
 std::vector<DefeatQuest::Cleared> DefeatQuest::OnEnemyDefeated() {
   std::vector<Cleared> cleared;
-  std::vector<int> rewards;
   for (const auto& quest : _questMasterDataRepository.GetQuestList()) {
     if (quest.condition != DefeatCondition || _questSaveDataRepository.IsCleared(quest.id)) continue;
     Entity_Reward::Param reward;
@@ -24,22 +21,19 @@ std::vector<DefeatQuest::Cleared> DefeatQuest::OnEnemyDefeated() {
     cleared.push_back({quest.id, quest.name, reward.number, reward.rewardName});
   }
   if (cleared.empty()) return cleared;
-  // The money and the progress are one change: both are written, or neither. A failed write
-  // (the save manager tells the player) leaves the quests as they were, to be cleared again.
+  // The money and the progress are one write. A failed write (the player is told) leaves the
+  // quests as they were, to be cleared by a later defeat.
   std::vector<std::pair<QuestSaveDataRepository::QuestSaveData*, QuestSaveDataRepository::QuestProgress>> before;
-  try {
-    auto transaction = _saveDataManager.BeginTransaction();
-    for (const auto& quest : cleared) {
-      engine::Debug::Log("Clear Quest questId=" + std::to_string(quest.questId));
-      QuestSaveDataRepository::QuestSaveData* record = nullptr;
-      _questSaveDataRepository.GetQuestSaveData(quest.questId, record);
-      before.emplace_back(record, record->Progress());
-      record->SetProgress(QuestSaveDataRepository::QuestProgress::Clear);
-      _saveDataManager.SaveAddMoney(quest.money);
-    }
-    _questSaveDataRepository.Save();
-    transaction.Commit();
-  } catch (const savestore::SaveFileError&) {
+  int money = 0;
+  for (const auto& quest : cleared) {
+    engine::Debug::Log("Clear Quest questId=" + std::to_string(quest.questId));
+    QuestSaveDataRepository::QuestSaveData* record = nullptr;
+    _questSaveDataRepository.GetQuestSaveData(quest.questId, record);
+    before.emplace_back(record, record->Progress());
+    record->SetProgress(QuestSaveDataRepository::QuestProgress::Clear);
+    money += quest.money;
+  }
+  if (!_questSaveDataRepository.SaveWithMoney(money)) {
     for (auto& [record, progress] : before) record->SetProgress(progress);
     return {};
   }

@@ -1,7 +1,7 @@
 #pragma once
 /// The quests of the table that ask for a defeat (condition Defeat): when the player defeats
 /// the enemy each one not cleared yet is cleared, its reward is added to the money and the
-/// progress list is stored, all in one save; its line waits for the town's game log.
+/// progress list is stored, all in one write; its line waits for the town's game log.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,6 @@ namespace larkmoor {
 class QuestMasterDataRepository;
 class QuestSaveDataRepository;
 class RewardMasterDataRepository;
-class SaveDataManager;
 
 class DefeatQuest {
  public:
@@ -28,13 +27,13 @@ class DefeatQuest {
   };
 
   DefeatQuest(QuestMasterDataRepository& questMasterDataRepository, QuestSaveDataRepository& questSaveDataRepository,
-              RewardMasterDataRepository& rewardMasterDataRepository, SaveDataManager& saveDataManager)
+              RewardMasterDataRepository& rewardMasterDataRepository)
       : _questMasterDataRepository(questMasterDataRepository),
         _questSaveDataRepository(questSaveDataRepository),
-        _rewardMasterDataRepository(rewardMasterDataRepository),
-        _saveDataManager(saveDataManager) {}
+        _rewardMasterDataRepository(rewardMasterDataRepository) {}
 
-  /// Clears the defeat quests not cleared before; returns them (none on a later defeat).
+  /// Clears the defeat quests not cleared before; returns them (none on a later defeat, none
+  /// when the write failed: the player is told, and a later defeat clears them).
   std::vector<Cleared> OnEnemyDefeated();
   /// The log line of a cleared quest: "Mission:12:QuestDragonをクリアしました".
   static std::string LogLine(int questId, const std::string& name);
@@ -43,7 +42,6 @@ class DefeatQuest {
   QuestMasterDataRepository& _questMasterDataRepository;
   QuestSaveDataRepository& _questSaveDataRepository;
   RewardMasterDataRepository& _rewardMasterDataRepository;
-  SaveDataManager& _saveDataManager;
 };
 
 }  // namespace larkmoor

@@ -8,6 +8,7 @@
 #include "Larkmoor/Common/PlayerData/QuestSaveDataRepository.h"
 #include "Larkmoor/Otherworld/DefeatQuest.h"
 #include "tests/Larkmoor/SaveFixture.h"
+#include "tests/Support/FullDisk.h"
 
 namespace larkmoor::testing {
 namespace {
@@ -23,7 +24,7 @@ class DefeatQuestTest : public SaveFixture {
   QuestMasterDataRepository _quests;
   RewardMasterDataRepository _rewards;
   QuestSaveDataRepository _progress{_saveDataManager};
-  DefeatQuest _defeatQuest{_quests, _progress, _rewards, _saveDataManager};
+  DefeatQuest _defeatQuest{_quests, _progress, _rewards};
 };
 
 TEST_F(DefeatQuestTest, TheFirstDefeatClearsTheDragonQuestAndPaysItsReward) {
@@ -42,6 +43,20 @@ TEST_F(DefeatQuestTest, TheFirstDefeatClearsTheDragonQuestAndPaysItsReward) {
   EXPECT_EQ(_saveDataManager.GetMoney(), money + 200);
   EXPECT_EQ(PendingGameLog::Instance()->Take().size(), 1u);
   EXPECT_TRUE(PendingGameLog::Instance()->Lines().empty()) << "handed over once";
+}
+
+TEST_F(DefeatQuestTest, ADefeatThatCannotBeSavedClearsNothingAndTheNextOnePays) {
+  const int money = _saveDataManager.GetMoney();
+  {
+    testsupport::FullDisk full;
+    EXPECT_TRUE(_defeatQuest.OnEnemyDefeated().empty());
+  }
+  EXPECT_EQ(_saveDataManager.GetMoney(), money);
+  EXPECT_FALSE(_progress.IsCleared(12)) << "memory as the file";
+  EXPECT_TRUE(PendingGameLog::Instance()->Lines().empty());
+  EXPECT_TRUE(_log.ContainsText("Progress could not be saved")) << "the player is told";
+  EXPECT_EQ(_defeatQuest.OnEnemyDefeated().size(), 1u);
+  EXPECT_EQ(_saveDataManager.GetMoney(), money + 200);
 }
 
 }  // namespace
