@@ -23,6 +23,7 @@
 #include "Engine/Platform/GameLoop.h"
 #include "Engine/Platform/InstanceLock.h"
 #include "Engine/Platform/PlatformSettings.h"
+#include "Engine/Resources/AssetFolders.h"
 
 namespace app {
 namespace {
@@ -80,6 +81,11 @@ int RunScript(engine::SceneDriver& driver, const std::string& script) {
 }  // namespace
 
 int RunGame(const AppOptions& options) {
+  const engine::AssetSearch& assets = engine::ThisProgramsAssets();
+  if (!assets.Found()) {
+    std::cerr << "larkmoor: " << assets.NotFoundMessage() << "\n";
+    return 7;
+  }
   std::filesystem::path dataFolder = engine::ResolveDataFolder(options.dataDir);
   std::error_code error;
   std::filesystem::create_directories(dataFolder, error);
@@ -119,6 +125,9 @@ int RunGame(const AppOptions& options) {
   }
   engine::Debug::Log("Larkmoor starting in " + first + (options.headless ? " (headless)" : "") + ", data in " +
                      dataFolder.string());
+  std::string assetList;
+  for (const auto& folder : assets.folders) assetList += (assetList.empty() ? "" : ", ") + folder.string();
+  engine::Debug::Log("Assets in " + assetList);
   runtime.LoadScene(first);
 
   if (!options.headless) {
@@ -170,8 +179,9 @@ int RunGame(const AppOptions& options) {
       exitCode = exitCode != 0 ? exitCode : 6;
     }
   }
+  const std::string lastScene = runtime.ActiveScene().Path();
   runtime.BeginQuit();
-  engine::Debug::Log("Larkmoor stopped after " + std::to_string(frames) + " frames");
+  engine::Debug::Log("Larkmoor stopped after " + std::to_string(frames) + " frames in " + lastScene);
   return exitCode;
 }
 

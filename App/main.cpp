@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   app::AppOptions options;
   CLI::App cli{"Larkmoor: dress a student, walk the town, play Reversi, Gomoku, Minesweeper and Sudoku."};
+  cli.set_version_flag("--version", "larkmoor " LARKMOOR_VERSION);
   cli.add_flag("--headless", options.headless, "No window and no sound; fixed 1/30 s frames (for tests)");
   cli.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
   cli.add_option("--scene", options.scene, "Start in this scene (a path such as Larkmoor/Scenes/Title)");

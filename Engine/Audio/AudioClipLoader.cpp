@@ -8,6 +8,7 @@
 
 #include "Engine/Audio/WavDecoder.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Resources/AssetFolders.h"
 
 namespace engine {
 namespace audio {
@@ -32,10 +33,10 @@ std::optional<std::filesystem::path> WithExtension(const std::filesystem::path& 
 
 std::optional<std::filesystem::path> ResolveSoundFile(const std::filesystem::path& path) {
   if (path.is_absolute()) return WithExtension(path);
-  for (const char* root : {LARKMOOR_BUILD_ASSETS, LARKMOOR_SOURCE_ASSETS}) {
-    if (auto found = WithExtension(std::filesystem::path(root) / path)) return found;
+  for (const auto& root : ThisProgramsAssets().folders) {
+    if (auto found = WithExtension(root / path)) return found;
   }
-  return WithExtension(path);
+  return std::nullopt;
 }
 
 }  // namespace audio

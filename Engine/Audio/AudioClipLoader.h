@@ -8,10 +8,10 @@
 
 namespace engine {
 
-/// Loads a WAV file. An absolute path is read as it is; a relative one is looked up in the
-/// generated assets folder, then in the packaged one, then from the working folder, each time
-/// with ".wav" added when the path has no extension and no such file exists. The clip is named after the file's stem. A
-/// missing or unreadable file logs an error and gives nullptr.
+/// Loads a WAV file. An absolute path is read as it is; a relative one is looked up in the game's
+/// asset folders (Engine/Resources/AssetFolders.h), never in the working folder, each time with
+/// ".wav" added when the path has no extension and no such file exists. The clip is named after
+/// the file's stem. A missing or unreadable file logs an error and gives nullptr.
 std::shared_ptr<AudioClip> LoadAudioClip(const std::filesystem::path& path);
 
 namespace audio {

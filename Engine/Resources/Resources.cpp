@@ -1,21 +1,14 @@
 #include "Engine/Resources/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Resources/AssetFolders.h"
 
 namespace engine {
 
-ResourceRegistry::ResourceRegistry() {
-  if (const char* extra = std::getenv("LARKMOOR_ASSETS")) _folders.emplace_back(extra);
-#ifdef LARKMOOR_BUILD_ASSETS
-  _folders.emplace_back(LARKMOOR_BUILD_ASSETS);
-#endif
-#ifdef LARKMOOR_SOURCE_ASSETS
-  _folders.emplace_back(LARKMOOR_SOURCE_ASSETS);
-#endif
+ResourceRegistry::ResourceRegistry() : _folders(ThisProgramsAssets().folders) {
   RegisterLoader<TextAsset>([this](const std::string& path) -> std::shared_ptr<TextAsset> {
     auto file = FindFile(path, {"", ".json", ".txt", ".csv", ".bytes"});
     if (!file) return nullptr;

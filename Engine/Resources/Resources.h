@@ -47,7 +47,7 @@ class ResourceRegistry : public RuntimeService {
   std::shared_ptr<Prefab> FindPrefab(const std::string& path) const;
   std::shared_ptr<void> LoadRaw(std::type_index type, const std::string& path);
 
-  /// Folders searched for assets, in order (generated assets first, then the packaged ones).
+  /// Folders searched for assets, in order: at first those of ThisProgramsAssets() (AssetFolders.h).
   const std::vector<std::filesystem::path>& AssetFolders() const { return _folders; }
   void AddAssetFolder(std::filesystem::path folder, bool first = false);
   /// The first file `<folder>/<path><ext>` that exists, trying each extension in turn.

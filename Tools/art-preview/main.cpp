@@ -1,8 +1,10 @@
 // Renders the students, their clothes, the weapon and the town offscreen into PNG sheets, so the
 // art can be looked at without running the game:
 //   SDL_VIDEODRIVER=offscreen art-preview <output folder> [part of a sheet name]
-// and writes the hair textures as PNG files for the asset folders (the build does this):
+// and writes the hair textures as PNG files for the asset folders and the game's icon in the
+// desktop's sizes (the build does both):
 //   art-preview --hair-textures <asset folder>
+//   SDL_VIDEODRIVER=offscreen art-preview --icons <hicolor folder> <icon name> <size>...
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,7 @@
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
 #include "Larkmoor/Art/HairTexture.h"
 #include "Larkmoor/Art/Town.h"
+#include "Tools/art-preview/Icon.h"
 
 namespace {
 
@@ -115,6 +118,11 @@ int WriteHairTextures(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
   if (argc > 2 && std::string(argv[1]) == "--hair-textures") return WriteHairTextures(argv[2]);
+  if (argc > 4 && std::string(argv[1]) == "--icons") {
+    std::vector<int> sizes;
+    for (int i = 4; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
+    return artpreview::WriteIcons(argv[2], argv[3], sizes);
+  }
   const std::filesystem::path out = argc > 1 ? argv[1] : "art-preview";
   std::filesystem::create_directories(out);
   const std::string aoi = "Aoi/Models Mecanim/", taichi = "Taichi/Models Mecanim/", satomi = "Satomi/Models Mecanim/",
