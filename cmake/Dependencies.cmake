@@ -44,3 +44,8 @@ add_library(dep::stb ALIAS dep_stb)
 # Debian builds cpp-httplib as a library (with TLS): its header only declares, and the flags
 # that select the declarations come with it.
 larkmoor_pkg(httplib cpp-httplib)
+
+# glTF models: Debian builds tinygltf as a shared library (with its own stb and nlohmann-json inside).
+add_library(dep_tinygltf INTERFACE)
+target_link_libraries(dep_tinygltf INTERFACE tinygltf)
+add_library(dep::tinygltf ALIAS dep_tinygltf)

@@ -88,6 +88,37 @@ void Mesh::SetData(const std::vector<MeshVertex>& vertices, std::vector<std::uin
   Touch();
 }
 
+void Mesh::SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> subMeshes,
+                   std::vector<std::uint8_t> bones) {
+  for (std::uint32_t i : indices) {
+    if (i >= vertices.size()) throw std::out_of_range("mesh index past the vertex list");
+  }
+  std::uint32_t next = 0;
+  for (const SubMesh& range : subMeshes) {
+    if (range.firstIndex != next || range.indexCount > indices.size() - range.firstIndex) {
+      throw std::invalid_argument("sub-meshes must cover the index list in order");
+    }
+    next += range.indexCount;
+  }
+  if (next != indices.size()) throw std::invalid_argument("sub-meshes must cover the index list in order");
+  if (!bones.empty() && bones.size() != vertices.size())
+    throw std::invalid_argument("one bone index per vertex is needed");
+  Clear();
+  if (!vertices.empty()) {
+    _min = _max = vertices.front().position;
+    for (const auto& v : vertices) {
+      _min = glm::min(_min, v.position);
+      _max = glm::max(_max, v.position);
+    }
+  }
+  _vertices = std::move(vertices);
+  _indices = std::move(indices);
+  _boneIndices = std::move(bones);
+  _subMeshStart = static_cast<std::uint32_t>(_indices.size());
+  _subMeshes = std::move(subMeshes);
+  Touch();
+}
+
 void Mesh::Clear() {
   _vertices.clear();
   _indices.clear();

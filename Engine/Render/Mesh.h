@@ -52,6 +52,10 @@ class Mesh {
   void SetBoneIndices(std::vector<std::uint8_t> bones);
   /// Replaces everything (used by generated meshes); the sub-mesh list may be empty for one.
   void SetData(const std::vector<MeshVertex>& vertices, std::vector<std::uint32_t> indices);
+  /// Replaces everything with `vertices`, `indices` and their sub-meshes (index ranges in order,
+  /// covering the index list), and a bone per vertex when `bones` is not empty.
+  void SetData(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices, std::vector<SubMesh> subMeshes,
+               std::vector<std::uint8_t> bones = {});
   void Clear();
 
  private:

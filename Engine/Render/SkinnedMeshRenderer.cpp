@@ -15,6 +15,11 @@ void SkinnedMeshRenderer::SetBones(std::vector<Transform*> bones) {
   }
 }
 
+void SkinnedMeshRenderer::SetBones(std::vector<Transform*> bones, const std::vector<Matrix4x4>& bindPoses) {
+  SetBones(std::move(bones));
+  for (std::size_t i = 0; i < _bindPoses.size() && i < bindPoses.size(); ++i) _bindPoses[i] = bindPoses[i];
+}
+
 void SkinnedMeshRenderer::Skin(std::vector<MeshVertex>& out) const {
   out.clear();
   if (!_mesh) return;

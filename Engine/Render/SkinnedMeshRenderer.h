@@ -26,6 +26,9 @@ class SkinnedMeshRenderer : public Component {
   /// Sets the bones and takes their current world placement as the bind pose (the pose in
   /// which the mesh, given in this object's space, fits them).
   void SetBones(std::vector<Transform*> bones);
+  /// Sets the bones with their bind poses given: each maps a mesh vertex into its bone's space
+  /// (a glTF skin's inverse bind matrices); missing ones are taken from the current placement.
+  void SetBones(std::vector<Transform*> bones, const std::vector<Matrix4x4>& bindPoses);
   /// The mesh's vertices in world space for the bones' current pose.
   void Skin(std::vector<MeshVertex>& out) const;
   bool Visible() const { return _visible; }

@@ -39,10 +39,12 @@ class ResourceRegistry : public RuntimeService {
   /// and the next one only when it has nothing.
   template <class T>
   void RegisterLoader(std::function<std::shared_ptr<T>(const std::string& path)> loader) {
-    _loaders[typeid(T)].push_back([loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> {
-      return loader(path);
-    });
+    _loaders[typeid(T)].push_back(
+        [loader = std::move(loader)](const std::string& path) -> std::shared_ptr<void> { return loader(path); });
   }
+
+  /// Whether a loader for assets of `type` has been registered.
+  bool HasLoader(std::type_index type) const { return _loaders.contains(type); }
 
   std::shared_ptr<Prefab> FindPrefab(const std::string& path) const;
   std::shared_ptr<void> LoadRaw(std::type_index type, const std::string& path);
@@ -51,7 +53,8 @@ class ResourceRegistry : public RuntimeService {
   const std::vector<std::filesystem::path>& AssetFolders() const { return _folders; }
   void AddAssetFolder(std::filesystem::path folder, bool first = false);
   /// The first file `<folder>/<path><ext>` that exists, trying each extension in turn.
-  std::optional<std::filesystem::path> FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
+  std::optional<std::filesystem::path> FindFile(const std::string& path,
+                                                const std::vector<std::string>& extensions) const;
 
  private:
   std::unordered_map<std::string, std::shared_ptr<Prefab>> _prefabs;

@@ -3,7 +3,6 @@
 // that has been there before (what was read once is cached); "Fresh" does it in a new runtime,
 // which reads every asset again.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <chrono>

@@ -1,5 +1,5 @@
-// What the town's art costs to build: the town itself (once per town scene load) and one
-// student model at each detail level (once per appearance change).
+// What the town's art costs to build: the town itself (once per town scene load, and the first
+// time in a run, when its files are read) and one student model at each detail level (once per appearance change).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -32,6 +32,20 @@ void BM_BuildTown(benchmark::State& state) {
   state.counters["renderers"] = static_cast<double>(renderers);
 }
 BENCHMARK(BM_BuildTown)->Unit(benchmark::kMillisecond);
+
+// The same in a new runtime each time: the first town of a run, which reads its files.
+void BM_BuildTownFirstTime(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto runtime = std::make_unique<engine::Runtime>();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(larkmoor::BuildTown(nullptr));
+    state.PauseTiming();
+    runtime.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildTownFirstTime)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateCharacter(benchmark::State& state) {
   engine::Runtime runtime;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "Engine/Navigation/NavMeshSource.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -9,6 +13,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Larkmoor/Art/Town.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
@@ -85,6 +90,44 @@ TEST_F(ArtTest, TownIsWalledSolidAndCheapToDraw) {
   const auto renderers = town->GetComponentsInChildren<engine::MeshRenderer>();
   EXPECT_GT(renderers.size(), 0u);
   EXPECT_LT(renderers.size(), 300u);
+}
+
+TEST_F(ArtTest, MovingABuildingInTheLayoutFileMovesItAndItsSolidBox) {
+  // A copy of the town's layout with one house moved 6 units east and 3 north: no rebuild, just
+  // the file.
+  std::ifstream in(std::filesystem::path(LARKMOOR_SOURCE_ASSETS) / "Scenes/Town.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto layout = nlohmann::json::parse(text.str());
+  engine::Vector3 before, after;
+  for (auto& object : layout["objects"]) {
+    if (object["name"] != "House01") continue;
+    before = {object["position"][0].get<float>(), object["position"][1].get<float>(),
+              object["position"][2].get<float>()};
+    after = before + engine::Vector3{6, 0, 3};
+    object["position"] = {after.x, after.y, after.z};
+  }
+  ASSERT_NE(after, before) << "the layout has no House01";
+  testsupport::TempFolder folder;
+  std::filesystem::create_directories(folder / "Scenes");
+  std::ofstream(folder / "Scenes/MovedTown.json") << layout.dump(2);
+  engine::Resources::Registry().AddAssetFolder(folder.Path(), true);
+
+  engine::GameObject* town = BuildTown(nullptr, "Scenes/MovedTown");
+  engine::Transform* house = town->GetTransform().FindDeep("House01");
+  ASSERT_NE(house, nullptr);
+  EXPECT_LT(glm::length(house->Position() - after), 1e-4f);
+  auto* solid = house->GetGameObject().GetComponentInChildren<engine::BoxCollider>();
+  ASSERT_NE(solid, nullptr);
+  EXPECT_TRUE(Inside(*solid, after + engine::Vector3{0, 1, 0})) << "the house's solid box went with it";
+  EXPECT_FALSE(Inside(*solid, before + engine::Vector3{0, 1, 0}));
+  // In the scene's physics too: from above, the new place is the house, the old one open ground.
+  runtime->Step();
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(after + engine::Vector3{0, 20, 0}, {0, -1, 0}, hit, 30));
+  EXPECT_EQ(&hit.collider->GetGameObject(), &solid->GetGameObject());
+  ASSERT_TRUE(engine::Physics::Raycast(before + engine::Vector3{-3, 20, -2}, {0, -1, 0}, hit, 30));
+  EXPECT_EQ(hit.collider->GetGameObject().Name(), "Ground");
 }
 
 }  // namespace
