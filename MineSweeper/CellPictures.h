@@ -1,6 +1,6 @@
 #pragma once
-/// The cell picture set of the Minesweeper board, drawn in code: rounded sky-blue covered tiles,
-/// cream opened tiles with numerals in the classic per-number colours, a mine, a flag and a burst.
+/// The cell pictures of the Minesweeper board as pixels: their file names (the pictures are baked
+/// by Tools/art-bake into Assets/Textures/MineSweeper/Cells) and how an overlay lies on a cell.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,10 +20,6 @@ struct PixelImage {
     return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
   }
 };
-
-/// Draws one picture, size x size pixels (at least 8). The flag and the burst are overlays with
-/// clear surroundings, meant to sit on top of a cell; the others are whole cells.
-PixelImage DrawCellPicture(CellPicture picture, int size = 128);
 
 /// `above` laid over `below` (same size), as an overlay appears on the cell it covers.
 PixelImage LayerPictures(const PixelImage& below, const PixelImage& above);

@@ -12,8 +12,9 @@ namespace minesweeper {
 /// One board's set of cell textures, shared by its tiles.
 class CellTextures {
  public:
-  /// Draws the set at `size` pixels a side.
-  static std::shared_ptr<const CellTextures> Create(int size = 128);
+  /// The set from the baked pictures (Assets/Textures/MineSweeper/Cells); a missing or broken
+  /// picture is logged and a magenta square stands in for it.
+  static std::shared_ptr<const CellTextures> Create();
 
   /// The texture of a picture; a shown flag goes over a covered cell and a shown burst over any.
   const engine::TexturePtr& For(CellPicture picture, bool flagShown, bool burstShown) const;

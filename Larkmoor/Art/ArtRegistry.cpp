@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Render/GltfModel.h"
+#include "Engine/Render/TextureLoader.h"
 #include "Engine/Resources/Resources.h"
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
-#include "Larkmoor/Art/CharacterLook.h"
 #include "Larkmoor/Art/CharacterModel.h"
-#include "Larkmoor/Art/HairTexture.h"
 #include "Larkmoor/Art/WeaponKnuckle.h"
 #include "Larkmoor/Common/MasterData/Entity_Character.h"
 #include "Larkmoor/Common/MasterData/Entity_Clothes.h"
@@ -23,12 +23,12 @@ constexpr std::array<std::pair<const char*, ModelDetail>, 3> Suffixes = {{
     {"_l", ModelDetail::Low},
 }};
 
-/// One model path: which look and outfit it draws.
+/// One model path: which character in which clothes it draws.
 struct ModelEntry {
   std::string path;
   std::string leaf;
-  const CharacterLook* character;
-  OutfitStyle style;
+  int characterId;
+  int clothesId;
   ModelDetail detail;
 };
 
@@ -46,14 +46,8 @@ std::vector<ModelEntry> ModelEntries(const std::string& characterTable, const st
   for (const Entity_Clothes::Param& row : clothes->list) {
     for (const Entity_Character::Param& character : characters->list) {
       if (character.id != row.characterId) continue;
-      const CharacterLook* look = FindCharacterLook(character.path);
-      const auto style = OutfitStyleFromPath(row.path);
-      if (look == nullptr || !style) {
-        engine::Debug::LogWarning("No model can be drawn for " + character.path + "/" + row.path);
-        continue;
-      }
       for (const auto& [suffix, detail] : Suffixes) {
-        entries.push_back({character.path + "/" + row.path + suffix, row.path + suffix, look, *style, detail});
+        entries.push_back({character.path + "/" + row.path + suffix, row.path + suffix, character.id, row.id, detail});
       }
     }
   }
@@ -65,13 +59,11 @@ std::string TableText(engine::ResourceRegistry& registry, const std::string& pat
   return asset ? asset->text : std::string();
 }
 
-void RegisterModel(engine::ResourceRegistry& registry, const ModelEntry& entry) {
-  const CharacterLook look = *entry.character;
-  const OutfitLook outfit = MakeOutfit(entry.style, look);
-  registry.RegisterPrefab(entry.path,
-                          [look, outfit, detail = entry.detail, leaf = entry.leaf](engine::Transform* parent) {
-                            return BuildCharacterModel(look, outfit, detail, leaf, parent);
-                          });
+void RegisterModel(engine::ResourceRegistry& registry, const std::shared_ptr<StudentModels>& models,
+                   const ModelEntry& entry) {
+  registry.RegisterPrefab(entry.path, [models, entry](engine::Transform* parent) {
+    return models->Build(entry.characterId, entry.clothesId, entry.detail, entry.leaf, parent);
+  });
 }
 
 }  // namespace
@@ -84,26 +76,20 @@ std::vector<std::string> CharacterModelPaths(const std::string& characterTable, 
 
 void RegisterArt(engine::Runtime& runtime) {
   auto& registry = runtime.GetService<engine::ResourceRegistry>();
+  // Models and pictures are files: the hair pictures, the students' parts, the weapon.
+  engine::RegisterModelLoader(registry);
+  if (!registry.HasLoader(typeid(engine::Texture))) engine::RegisterTextureLoader(registry);
+  auto models = std::make_shared<StudentModels>(StudentLooks::Load());
   for (const auto& entry :
        ModelEntries(TableText(registry, "MasterData/Character"), TableText(registry, "MasterData/Clothes"))) {
-    RegisterModel(registry, entry);
+    RegisterModel(registry, models, entry);
   }
   // The appearance loader's test models, whatever the tables hold.
-  const CharacterLook* aoi = FindCharacterLook("Aoi");
-  const CharacterLook* taichi = FindCharacterLook("Taichi");
-  RegisterModel(registry, {"Aoi/Models Mecanim/f02_blazer_000_l", "f02_blazer_000_l", aoi, OutfitStyle::Blazer,
-                           ModelDetail::Low});
-  RegisterModel(registry, {"Aoi/Models Mecanim/f02_schoolwear_000_h", "f02_schoolwear_000_h", aoi,
-                           OutfitStyle::Schoolwear, ModelDetail::High});
-  RegisterModel(registry, {"Taichi/Models Mecanim/m01_blazer_100_l", "m01_blazer_100_l", taichi, OutfitStyle::Blazer,
-                           ModelDetail::Low});
-
-  // Hair pictures are made on request; any other texture is a PNG in the asset folders.
-  registry.RegisterLoader<engine::Texture>([&registry](const std::string& path) -> engine::TexturePtr {
-    if (auto hair = HairTexture::ForPath(path)) return hair;
-    auto file = registry.FindFile(path, {".png", ""});
-    return file ? engine::Texture::LoadPng(file->string()) : nullptr;
-  });
+  RegisterModel(registry, models, {"Aoi/Models Mecanim/f02_blazer_000_l", "f02_blazer_000_l", 1, 24, ModelDetail::Low});
+  RegisterModel(registry, models,
+                {"Aoi/Models Mecanim/f02_schoolwear_000_h", "f02_schoolwear_000_h", 1, 25, ModelDetail::High});
+  RegisterModel(registry, models,
+                {"Taichi/Models Mecanim/m01_blazer_100_l", "m01_blazer_100_l", 2, 109, ModelDetail::Low});
 
   registry.RegisterPrefab(CharacterAnimationTemplate::Path,
                           [](engine::Transform* parent) { return CharacterAnimationTemplate::Build(parent); });

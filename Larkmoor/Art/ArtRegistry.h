@@ -1,7 +1,7 @@
 #pragma once
 /// Registers the town's art with a runtime's resources: a student model for every character and
-/// clothes row at the three detail levels, the hair textures, the animation template and
-/// controllers, and the weapon.
+/// clothes row at the three detail levels (put together from the baked parts and the looks
+/// file), the model and picture loaders, the animation template and controllers, and the weapon.
 #include <string>
 #include <vector>
 
@@ -16,7 +16,7 @@ void RegisterArt(engine::Runtime& runtime);
 
 /// The model paths registered from the character and clothes tables (JSON text of
 /// "MasterData/Character" and "MasterData/Clothes"): character path + "/" + clothes path +
-/// "_h", "_m" and "_l", for every clothes row whose character is in the table and drawable.
+/// "_h", "_m" and "_l", for every clothes row whose character is in the table.
 std::vector<std::string> CharacterModelPaths(const std::string& characterTable, const std::string& clothesTable);
 
 }  // namespace larkmoor

@@ -9,6 +9,8 @@ namespace larkmoor {
 class WeaponKnuckle {
  public:
   static constexpr const char* Path = "Equipment/Weapon/WeaponKnuckle";
+  /// Its baked model: four brass finger rings, a grip bar and studs.
+  static constexpr const char* ModelPath = "Models/Equipment/WeaponKnuckle";
   static constexpr const char* Tag = "Attack";
   /// The knuckle under `parent`, sized for the hand node at a local scale of 0.3.
   static engine::GameObject* Build(engine::Transform* parent);

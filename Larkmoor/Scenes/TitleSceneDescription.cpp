@@ -3,12 +3,9 @@
 #include <cstdlib>
 
 #include "Engine/Core/Scene.h"
+#include "Engine/Layout/SceneLayout.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
-#include "Engine/Render/Material.h"
-#include "Engine/Render/MeshFilter.h"
-#include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
@@ -38,15 +35,6 @@ namespace larkmoor::scenes {
 using engine::UiTheme;
 
 namespace {
-
-engine::GameObject* Prop(const std::string& name, engine::MeshPtr mesh, const engine::Color& color,
-                         const engine::Vector3& position) {
-  auto* object = engine::GameObject::Create(name);
-  object->GetTransform().SetPosition(position);
-  object->AddComponent<engine::MeshFilter>()->SetMesh(std::move(mesh));
-  object->AddComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color));
-  return object;
-}
 
 /// The preview character: a body that the appearance loader dresses.
 engine::GameObject* PreviewCharacter() {
@@ -89,15 +77,8 @@ void BuildTitle(engine::Scene& scene) {
   MainCamera({0.0f, 1.7f, -6.2f}, {0.0f, 1.15f, 0.0f})->SetFieldOfView(38);
   // From over the viewer's shoulder, so the character's face is lit.
   Sun({45, 20, 0});
-  Prop("Stage", engine::PrimitiveMesh::Cylinder(1.1f, 0.2f, 32), UiTheme::Cream, {0, -0.1f, 0});
-  Prop("StageRim", engine::PrimitiveMesh::Cylinder(1.25f, 0.12f, 32), UiTheme::Coral, {0, -0.16f, 0});
-  Prop("Lawn", engine::PrimitiveMesh::Cylinder(9.0f, 0.1f, 40), engine::Color::Hex(0x9BD67A), {0, -0.26f, 4});
-  for (int i = 0; i < 7; ++i) {
-    float x = -6.0f + 2.0f * static_cast<float>(i);
-    float z = 6.5f + (i % 2) * 1.5f;
-    Prop("Tree", engine::PrimitiveMesh::Cone(0.9f, 2.2f, 7), engine::Color::Hex(0x5CB85C), {x, 1.1f, z});
-    Prop("Trunk", engine::PrimitiveMesh::Cylinder(0.15f, 0.6f, 6), engine::Color::Hex(0x9C6B4E), {x, -0.1f, z});
-  }
+  // The stage, the lawn and the trees behind: Assets/Scenes/Title.json.
+  engine::LoadSceneLayout("Scenes/Title", "Scenery");
   engine::GameObject* character = PreviewCharacter();
   shared::Localize* localize = TextLookup();
   SoundPlayer();

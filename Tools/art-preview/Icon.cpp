@@ -15,7 +15,6 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Resources/Resources.h"
-#include "Larkmoor/Art/ArtPalette.h"
 #include "Larkmoor/Art/ArtRegistry.h"
 
 namespace artpreview {
@@ -39,7 +38,7 @@ bool BuildPortrait() {
   auto* camera = eye->AddComponent<engine::Camera>();
   camera->SetFieldOfView(30);
   camera->SetClipPlanes(0.05f, 50.0f);
-  camera->SetBackgroundColor(larkmoor::palette::Sky);
+  camera->SetBackgroundColor(engine::Color::Hex(0x8FD3F4));  // the sky
   eye->GetTransform().SetPosition({0, 1.3f, 1.85f});
   eye->GetTransform().LookAt({0, 1.16f, 0});
   return true;

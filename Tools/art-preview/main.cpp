@@ -1,9 +1,7 @@
 // Renders the students, their clothes, the weapon and the town offscreen into PNG sheets, so the
 // art can be looked at without running the game:
 //   SDL_VIDEODRIVER=offscreen art-preview <output folder> [part of a sheet name]
-// and writes the hair textures as PNG files for the asset folders and the game's icon in the
-// desktop's sizes (the build does both):
-//   art-preview --hair-textures <asset folder>
+// and writes the game's icon in the desktop's sizes (the build does this):
 //   SDL_VIDEODRIVER=offscreen art-preview --icons <hicolor folder> <icon name> <size>...
 #include <cmath>
 #include <filesystem>
@@ -22,13 +20,10 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/Render/Renderer.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Render/Window.h"
 #include "Engine/Resources/Resources.h"
-#include "Larkmoor/Art/ArtPalette.h"
 #include "Larkmoor/Art/ArtRegistry.h"
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
-#include "Larkmoor/Art/HairTexture.h"
 #include "Larkmoor/Art/Town.h"
 #include "Tools/art-preview/Icon.h"
 
@@ -49,7 +44,7 @@ GameObject* AddCamera(const Vector3& at, const Vector3& lookAt, float fov) {
   auto* camera = object->AddComponent<engine::Camera>();
   camera->SetFieldOfView(fov);
   camera->SetClipPlanes(0.1f, 300.0f);
-  camera->SetBackgroundColor(larkmoor::palette::Sky);
+  camera->SetBackgroundColor(engine::Color::Hex(0x8FD3F4));
   object->GetTransform().SetPosition(at);
   object->GetTransform().LookAt(lookAt);
   return object;
@@ -65,7 +60,7 @@ void AddSun() {
 
 void AddFloor(float size) {
   auto* floor = GameObject::Create("Floor");
-  floor->AddComponent<engine::MeshFilter>(engine::PrimitiveMesh::Plane(size, size, larkmoor::palette::Grass));
+  floor->AddComponent<engine::MeshFilter>(engine::PrimitiveMesh::Plane(size, size, engine::Color::Hex(0x9BD67E)));
   floor->AddComponent<engine::MeshRenderer>(engine::Material::Create(engine::Color::White()));
 }
 
@@ -98,26 +93,7 @@ void Row(const std::vector<std::string>& paths, float spacing, float yaw) {
 
 }  // namespace
 
-// Every hair picture under its texture path, so any PNG texture loader finds them.
-int WriteHairTextures(const std::filesystem::path& folder) {
-  for (const std::string& stem : larkmoor::HairTexture::Stems()) {
-    std::vector<std::string> paths = {stem + "_h"};
-    for (const std::string& color : larkmoor::HairTexture::ColorWords()) paths.push_back(stem + "_h_" + color);
-    for (const std::string& path : paths) {
-      auto texture = larkmoor::HairTexture::ForPath(path);
-      const std::filesystem::path file = folder / (path + ".png");
-      std::filesystem::create_directories(file.parent_path());
-      if (!texture || !engine::WritePng(file.string(), texture->Width(), texture->Height(), texture->Pixels())) {
-        std::cerr << "art-preview: could not write " << file << "\n";
-        return 1;
-      }
-    }
-  }
-  return 0;
-}
-
 int main(int argc, char** argv) {
-  if (argc > 2 && std::string(argv[1]) == "--hair-textures") return WriteHairTextures(argv[2]);
   if (argc > 4 && std::string(argv[1]) == "--icons") {
     std::vector<int> sizes;
     for (int i = 4; i < argc; ++i) sizes.push_back(std::stoi(argv[i]));
@@ -135,24 +111,21 @@ int main(int argc, char** argv) {
        [&] {
          AddSun();
          AddFloor(40);
-         Row(defaultClothes,
-             0.9f, 0);
+         Row(defaultClothes, 0.9f, 0);
          AddCamera({0, 1.0f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
       {"characters_back.png", 1280, 720,
        [&] {
          AddSun();
          AddFloor(40);
-         Row(defaultClothes,
-             0.9f, 150);
+         Row(defaultClothes, 0.9f, 150);
          AddCamera({0, 1.1f, 3.6f}, {0, 0.78f, 0}, 40);
        }},
       {"faces.png", 1280, 720,
        [&] {
          AddSun();
          AddFloor(40);
-         Row(defaultClothes,
-             0.7f, 0);
+         Row(defaultClothes, 0.7f, 0);
          AddCamera({0, 1.3f, 2.0f}, {0, 1.2f, 0}, 40);
        }},
       {"clothes_aoi.png", 1600, 600,

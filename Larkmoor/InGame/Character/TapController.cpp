@@ -7,9 +7,9 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/PrimitiveMesh.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/UI/PointOverUGUIChecker.h"
-#include "Engine/UI/UiTheme.h"
 
 namespace larkmoor {
 namespace {
@@ -48,11 +48,15 @@ void TapEffect::Update() {
 }
 
 engine::GameObject* TapEffect::Build(engine::Transform* parent) {
-  auto* effect = engine::GameObject::Create("TapEffect", parent);
-  effect->AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Sphere(0.5f, 10, 6));
-  auto color = engine::UiTheme::Sun;
-  color.a = 0.9f;
-  effect->AddComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(color, "Unlit"));
+  auto model = engine::Resources::Load<engine::Model>("Models/Effects/TapMarker");
+  if (!model) model = engine::Model::Placeholder();
+  engine::GameObject* effect = model->Instantiate(parent, "TapEffect");
+  // Its own materials: the effect fades them out.
+  for (auto* renderer : effect->GetComponentsInChildren<engine::MeshRenderer>()) {
+    std::vector<engine::MaterialPtr> own;
+    for (const auto& material : renderer->Materials()) own.push_back(std::make_shared<engine::Material>(*material));
+    renderer->SetMaterials(std::move(own));
+  }
   effect->AddComponent<TapEffect>();
   return effect;
 }

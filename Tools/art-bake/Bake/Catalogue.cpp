@@ -1,13 +1,29 @@
 #include "Tools/art-bake/Bake/Catalogue.h"
 
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+
+#include "Tools/art-bake/Bake/CellPictures.h"
+#include "Tools/art-bake/Bake/HairPictures.h"
+#include "Tools/art-bake/Bake/ItemModels.h"
+#include "Tools/art-bake/Bake/StudentParts.h"
+#include "Tools/art-bake/Bake/TitleModels.h"
 #include "Tools/art-bake/Bake/TownModels.h"
 
 namespace artbake {
 
-std::vector<Recipe> Catalogue(const std::filesystem::path& /*assets*/) {
+std::vector<Recipe> Catalogue(const std::filesystem::path& assets) {
+  const std::filesystem::path looksFile = assets / "Models/Students/Looks.json";
+  std::ifstream in(looksFile);
+  if (!in) throw std::runtime_error("cannot read " + looksFile.string());
+  std::stringstream looks;
+  looks << in.rdbuf();
+
   std::vector<Recipe> all;
-  for (auto* part : {&TownRecipes}) {
-    auto recipes = (*part)();
+  for (auto recipes : {TownRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(), HairRecipes(looks.str()),
+                       CellPictureRecipes()}) {
     all.insert(all.end(), std::make_move_iterator(recipes.begin()), std::make_move_iterator(recipes.end()));
   }
   return all;

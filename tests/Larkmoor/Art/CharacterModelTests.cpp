@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HumanoidClips.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Larkmoor/Art/CharacterModel.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
+#include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
@@ -136,6 +142,52 @@ TEST_F(ArtTest, OutfitsOfOneCharacterLookDifferent) {
     seen.push_back(look);
   }
   EXPECT_GE(seen.size(), 7u);
+}
+
+TEST_F(ArtTest, AnOutfitWearsTheLooksFilesColoursAndAMissingOneStandsInAsAPlaceholder) {
+  // A copy of the looks file: Aoi's blazer in red, her school wear pointing at no model.
+  std::ifstream in(std::filesystem::path(LARKMOOR_SOURCE_ASSETS) / "Models/Students/Looks.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto looks = nlohmann::json::parse(text.str());
+  for (auto& clothes : looks["clothes"]) {
+    if (clothes["id"] == 24) clothes["colors"]["top"] = "#FF0000";
+    if (clothes["id"] == 25) clothes["outfit"] = "Models/Students/Outfits/Nope";
+  }
+  testsupport::TempFolder folder;
+  std::filesystem::create_directories(folder / "Models/Students");
+  std::ofstream(folder / "Models/Students/Looks.json") << looks.dump();
+  runtime.reset();
+  runtime = std::make_unique<engine::Runtime>();
+  engine::Resources::Registry().AddAssetFolder(folder.Path(), true);
+  std::vector<std::string> errors;
+  const int listener = engine::Debug::AddListener([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  RegisterArt(*runtime);
+
+  engine::GameObject* blazer = Spawn("Aoi/Models Mecanim/f02_blazer_000_h");
+  ASSERT_NE(blazer, nullptr);
+  const auto& mesh = *blazer->GetComponentInChildren<engine::SkinnedMeshRenderer>()->SharedMesh();
+  const engine::SubMesh clothes = mesh.SubMeshes()[CharacterMaterialSlot::Clothes];
+  int red = 0;
+  for (std::uint32_t i = clothes.firstIndex; i < clothes.firstIndex + clothes.indexCount; ++i) {
+    const engine::Color c = mesh.Vertices()[mesh.Indices()[i]].color;
+    red += std::abs(c.r - 1) < 1e-4f && c.g < 1e-4f && c.b < 1e-4f ? 1 : 0;
+  }
+  EXPECT_GT(red, 300) << "the jacket is the looks file's red";
+
+  engine::GameObject* missing = Spawn("Aoi/Models Mecanim/f02_schoolwear_000_h");
+  ASSERT_NE(missing, nullptr);
+  auto* placeholder = missing->GetComponentInChildren<engine::MeshRenderer>();
+  ASSERT_NE(placeholder, nullptr);
+  EXPECT_EQ(placeholder->GetMaterial()->Name(), "Placeholder");
+  EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& line) {
+    return line.find("Models/Students/Outfits/Nope_h") != std::string::npos &&
+           line.find("clothes 25") != std::string::npos;
+  }));
+  engine::Debug::RemoveListener(listener);
+  runtime->StepFrames(2);
 }
 
 }  // namespace

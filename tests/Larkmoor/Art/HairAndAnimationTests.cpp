@@ -9,13 +9,20 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/TextureLoader.h"
 #include "Larkmoor/Art/CharacterAnimationTemplate.h"
-#include "Larkmoor/Art/HairTexture.h"
+#include "Larkmoor/InGame/Appearance/CharacterHairChanger.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
 
 namespace larkmoor {
 namespace {
 
 using testing::ArtTest;
+
+/// The hair texture stems of the four characters.
+std::vector<std::string> Stems() {
+  std::vector<std::string> stems;
+  for (int id = 1; id <= 4; ++id) stems.push_back(CharacterHairChanger::GetTexturePath(id));
+  return stems;
+}
 
 float Brightness(const engine::Texture& t, int row) {
   const engine::Color c = t.GetPixel(t.Width() / 2, row);
@@ -26,7 +33,7 @@ TEST_F(ArtTest, EveryHairRowDefaultAndRandomColourHasATexture) {
   std::vector<std::string> paths;
   for (const auto& row : Rows("Hair")) paths.push_back(row["path"].get<std::string>());
   ASSERT_GE(paths.size(), 13u);
-  for (const std::string& stem : HairTexture::Stems()) {
+  for (const std::string& stem : Stems()) {
     paths.push_back(stem + "_h");
     // The hair changer's random pick.
     for (const char* color : {"red", "yellow", "green"}) paths.push_back(stem + "_h_" + color);
@@ -57,17 +64,15 @@ TEST_F(ArtTest, HairColoursDifferAndUnknownOnesGiveNothing) {
 }
 
 TEST_F(ArtTest, HairTexturesAlsoLoadThroughTheEnginesPngLoader) {
-  // A window's renderer registers the plain PNG loader after the art; the build writes the hair
-  // pictures as files so the hair changer still finds them.
-  const std::filesystem::path folder = LARKMOOR_BUILD_ASSETS;
-  if (!std::filesystem::exists(folder / "Aoi/Textures/f02_face_00_h_red.png")) {
-    GTEST_SKIP() << "the hair_texture_assets target has not been built into " << folder;
-  }
+  // A window's renderer registers the plain PNG loader after the art; the hair pictures are
+  // baked files, so the hair changer finds them whichever loader answers.
+  const std::filesystem::path folder = LARKMOOR_SOURCE_ASSETS;
+  ASSERT_TRUE(std::filesystem::exists(folder / "Aoi/Textures/f02_face_00_h_red.png"));
   engine::RegisterTextureLoader(engine::Resources::Registry());
   for (const auto& row : Rows("Hair")) {
     EXPECT_NE(engine::Resources::Load<engine::Texture>(row["path"].get<std::string>()), nullptr) << row["path"];
   }
-  for (const std::string& stem : HairTexture::Stems()) {
+  for (const std::string& stem : Stems()) {
     EXPECT_NE(engine::Resources::Load<engine::Texture>(stem + "_h"), nullptr) << stem;
     EXPECT_NE(engine::Resources::Load<engine::Texture>(stem + "_h_green"), nullptr) << stem;
   }
