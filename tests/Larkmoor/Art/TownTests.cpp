@@ -4,12 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "Engine/Navigation/NavMeshSource.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Larkmoor/Art/Town.h"
 #include "tests/Larkmoor/Art/ArtFixture.h"
@@ -90,6 +93,24 @@ TEST_F(ArtTest, TownIsWalledSolidAndCheapToDraw) {
   const auto renderers = town->GetComponentsInChildren<engine::MeshRenderer>();
   EXPECT_GT(renderers.size(), 0u);
   EXPECT_LT(renderers.size(), 300u);
+}
+
+TEST_F(ArtTest, WhatStandsManyTimesIsDrawnFromOneMesh) {
+  // Every tree of a kind, every bench and every lamp is a copy of one model read once.
+  engine::GameObject* town = BuildTown(nullptr);
+  std::map<std::string, std::set<const engine::Mesh*>> meshes;
+  std::map<std::string, int> copies;
+  for (auto* filter : town->GetComponentsInChildren<engine::MeshFilter>()) {
+    const std::string& name = filter->GetGameObject().Name();
+    const std::string kind = name.substr(0, name.find_first_of("0123456789"));
+    meshes[kind].insert(filter->GetMesh().get());
+    ++copies[kind];
+  }
+  EXPECT_GT(copies["Tree"], 50);
+  EXPECT_LE(meshes["Tree"].size(), 4u) << "four kinds of tree";
+  EXPECT_GT(copies["Lamp"], 10);
+  EXPECT_EQ(meshes["Lamp"].size(), 1u);
+  EXPECT_EQ(meshes["Bench"].size(), 1u);
 }
 
 TEST_F(ArtTest, MovingABuildingInTheLayoutFileMovesItAndItsSolidBox) {
