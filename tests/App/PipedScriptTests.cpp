@@ -165,8 +165,8 @@ TEST(PipedScript, FromTheTitleIntoTheTownAndRoundAHouse) {
   EXPECT_GT(walkSeconds * topSpeed, 1.1 * Across(from, target)) << "the way round is longer than the straight line";
 
   // Steps that cannot be taken answer an error and the game goes on.
-  const std::string error = game.Answer("walk-to Town/Solids/Gym");
-  EXPECT_EQ(error.rfind("error 13: no path to 'Town/Solids/Gym'", 0), 0u) << error;
+  const std::string error = game.Answer("walk-to Town/Gym/Gym");
+  EXPECT_EQ(error.rfind("error 13: no path to 'Town/Gym/Gym'", 0), 0u) << error;
   const std::string late = game.Answer("walk-to QuestSpot_Pond 1");
   EXPECT_EQ(late.rfind("error 14: 'QuestSpot_Pond' was not reached in 1 s", 0), 0u) << late;
   EXPECT_EQ(game.Answer("wait 1"), "ok 15");
