@@ -97,8 +97,16 @@ class LayoutReader {
       Problem(where, "an object with center and size expected, not " + Describe(entry));
       return false;
     }
-    UnknownKeys(entry, where, {"name", "center", "size", "rotation"});
+    UnknownKeys(entry, where, {"name", "center", "size", "rotation", "navigation"});
     bool good = Text(entry, "name", where, out.name);
+    if (auto navigation = entry.find("navigation"); navigation != entry.end()) {
+      if (navigation->is_boolean()) {
+        out.navigation = navigation->get<bool>();
+      } else {
+        Problem(where, "navigation must be true or false, not " + Describe(*navigation));
+        good = false;
+      }
+    }
     good = Vector(entry, "center", where, out.center) && good;
     good = Vector(entry, "rotation", where, out.rotation) && good;
     if (!entry.contains("size")) {
@@ -144,7 +152,7 @@ void AddSolid(const LayoutSolid& solid, Transform& parent) {
   auto* object = GameObject::Create(solid.name, &parent);
   object->GetTransform().SetLocalPosition(solid.center);
   if (solid.rotation != Vector3{0, 0, 0}) object->GetTransform().SetLocalEulerAngles(solid.rotation);
-  object->AddComponent<BoxCollider>(solid.size)->SetNavigationStatic(true);
+  object->AddComponent<BoxCollider>(solid.size)->SetNavigationStatic(solid.navigation);
 }
 
 /// Parses `text`; a number too large for a double (1e999: JSON's only way to write an endless
@@ -278,7 +286,6 @@ SceneLayout ReadSceneLayout(const std::string& path) {
 }
 
 GameObject* BuildSceneLayout(const SceneLayout& layout, const std::string& rootName, Transform* parent) {
-  RegisterModelLoader(Resources::Registry());
   auto* root = GameObject::Create(rootName, parent);
   Transform& rootTransform = root->GetTransform();
   if (!layout.readable) {
@@ -298,7 +305,7 @@ GameObject* BuildSceneLayout(const SceneLayout& layout, const std::string& rootN
     ModelPtr model;
     if (!entry.model.empty()) {
       auto [it, added] = models.try_emplace(entry.model);
-      if (added) it->second = Resources::Load<Model>(entry.model);
+      if (added) it->second = LoadModel(entry.model);
       model = it->second;
       if (!model) {
         Debug::LogError(layout.file + ": " + EntryName("objects", i, entry.name) + ": model " + entry.model +

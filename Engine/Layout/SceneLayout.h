@@ -11,8 +11,9 @@
 ///
 /// Rotations are Euler angles in degrees (about Z, then X, then Y); a scale is a number or three.
 /// An object's solids are boxes in the object's own space (they move, turn and scale with it);
-/// the top-level solids are in the scene's space. Every solid is navigation-static, so the
-/// navigation mesh of a scene is built from exactly these boxes (and a tool can read them here).
+/// the top-level solids are in the scene's space. Solids are navigation-static unless they say
+/// "navigation": false, so the navigation mesh of a scene is built from exactly these boxes (and
+/// a tool can read them here).
 ///
 /// A bad file never stops the game: every problem is logged as an error naming the file and the
 /// entry, a magenta placeholder box stands where a model could not be drawn, and the rest loads.
@@ -35,6 +36,9 @@ struct LayoutSolid {
   Vector3 center{0, 0, 0};
   Vector3 size{1, 1, 1};
   Vector3 rotation{0, 0, 0};
+  /// Whether the navigation mesh is cut by it ("navigation": false for a wall only the player
+  /// should meet).
+  bool navigation = true;
 };
 
 /// A model placed in the scene, with the solids that go with it.

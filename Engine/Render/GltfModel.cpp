@@ -549,4 +549,10 @@ void RegisterModelLoader(ResourceRegistry& registry) {
   });
 }
 
+ModelPtr LoadModel(const std::string& path) {
+  ResourceRegistry& registry = Resources::Registry();
+  RegisterModelLoader(registry);
+  return std::static_pointer_cast<Model>(registry.LoadRaw(typeid(Model), path));
+}
+
 }  // namespace engine

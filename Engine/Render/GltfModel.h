@@ -30,6 +30,10 @@ ModelPtr ReadGlbFile(const std::filesystem::path& file, std::string& error);
 /// broken file is logged as an error naming it and loads as nullptr. Registering twice is harmless.
 void RegisterModelLoader(ResourceRegistry& registry);
 
+/// The model at `path` through Resources (the loader registered first if it is not yet), or nullptr
+/// when it is missing or broken (the loader logs which and why).
+ModelPtr LoadModel(const std::string& path);
+
 /// The display value of a linear colour channel (the sRGB curve), and back.
 float LinearToDisplay(float linear);
 float DisplayToLinear(float display);

@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Debug.h"
+#include "Engine/Render/GltfModel.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Resources/Resources.h"
@@ -171,7 +172,7 @@ std::shared_ptr<const StudentModels::Assembled> StudentModels::Assemble(int char
   }
   const std::string suffix(ModelDetailSuffixes[static_cast<std::size_t>(detail)]);
   const std::string outfitPath = clothes->outfit + suffix;
-  auto outfit = engine::Resources::Load<engine::Model>(outfitPath);
+  auto outfit = engine::LoadModel(outfitPath);
   const int body = outfit ? SkinnedNode(*outfit) : -1;
   if (body < 0) {
     engine::Debug::LogError("The outfit " + outfitPath + " of clothes " + std::to_string(clothesId) +
@@ -185,7 +186,7 @@ std::shared_ptr<const StudentModels::Assembled> StudentModels::Assemble(int char
   Joiner joiner(*character, *clothes, bones);
   joiner.Add(*outfit, outfitPath);
   for (const std::string& part : {character->head, character->hair}) {
-    if (auto model = engine::Resources::Load<engine::Model>(part + suffix)) {
+    if (auto model = engine::LoadModel(part + suffix)) {
       joiner.Add(*model, part + suffix);
     } else {
       engine::Debug::LogError("The student part " + part + suffix + " of " + character->name + " is left out");

@@ -2,7 +2,8 @@
 /// The dragon of the other world: a low-poly model of named parts in dusk purples (a body on
 /// four legs, a long neck and horned head with a jaw that opens, two membrane wings and a
 /// three-piece tail with a spade), so the dragon's clips can swing each part about its joint.
-/// Its origin is on the ground under the body, and it faces +Z.
+/// Its origin is on the ground under the body, and it faces +Z. The model is the baked
+/// "Models/Otherworld/Dragon".
 #include <array>
 
 #include "Engine/Core/GameObject.h"
@@ -28,7 +29,10 @@ struct DragonRig {
                                                         Tail2, Tail3, LegFL, LegFR, LegBL, LegBR};
 };
 
-/// Builds the dragon model under `parent`, named "DragonModel".
+inline constexpr const char* DragonModelPath = "Models/Otherworld/Dragon";
+
+/// Builds the dragon model under `parent`, named "DragonModel" (a magenta box, logged, when its
+/// file cannot be read).
 engine::GameObject* BuildDragonModel(engine::Transform* parent);
 
 }  // namespace larkmoor

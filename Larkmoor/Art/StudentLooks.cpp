@@ -12,7 +12,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::optional<engine::Color> ParseColor(const Json& value) {
+std::optional<engine::Color> ParseLooksColor(const Json& value) {
   if (!value.is_string()) return std::nullopt;
   const std::string text = value.get<std::string>();
   if (text.size() != 7 || text[0] != '#') return std::nullopt;
@@ -39,7 +39,7 @@ bool ReadCommon(const Json& entry, const std::string& file, const std::string& w
   id = entry["id"].get<int>();
   if (auto it = entry.find("colors"); it != entry.end() && it->is_object()) {
     for (const auto& [role, value] : it->items()) {
-      auto color = ParseColor(value);
+      auto color = ParseLooksColor(value);
       if (!color) {
         engine::Debug::LogError(file + ": " + where + " (id " + std::to_string(id) + "): colour " + role +
                                 " must be \"#RRGGBB\", not " + value.dump());
@@ -51,7 +51,7 @@ bool ReadCommon(const Json& entry, const std::string& file, const std::string& w
   return true;
 }
 
-std::string Text(const Json& entry, const char* key) {
+std::string TextField(const Json& entry, const char* key) {
   auto it = entry.find(key);
   return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -76,10 +76,10 @@ StudentLooks StudentLooks::Parse(const std::string& text, const std::string& fil
       const Json& entry = (*list)[i];
       CharacterAppearance look;
       if (!ReadCommon(entry, file, "characters[" + std::to_string(i) + "]", look.id, look.colors)) continue;
-      look.name = Text(entry, "name");
-      look.head = Text(entry, "head");
-      look.hair = Text(entry, "hair");
-      look.hairTexture = Text(entry, "hairTexture");
+      look.name = TextField(entry, "name");
+      look.head = TextField(entry, "head");
+      look.hair = TextField(entry, "hair");
+      look.hairTexture = TextField(entry, "hairTexture");
       if (auto scale = entry.find("scale"); scale != entry.end()) {
         if (scale->is_number() && std::isfinite(scale->get<double>()) && scale->get<double>() > 0) {
           look.scale = scale->get<float>();
@@ -96,7 +96,7 @@ StudentLooks StudentLooks::Parse(const std::string& text, const std::string& fil
       const Json& entry = (*list)[i];
       ClothesAppearance look;
       if (!ReadCommon(entry, file, "clothes[" + std::to_string(i) + "]", look.id, look.colors)) continue;
-      look.outfit = Text(entry, "outfit");
+      look.outfit = TextField(entry, "outfit");
       looks._clothes.push_back(std::move(look));
     }
   }

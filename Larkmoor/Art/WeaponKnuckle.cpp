@@ -2,13 +2,12 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
-#include "Engine/Render/Model.h"
-#include "Engine/Resources/Resources.h"
+#include "Engine/Render/GltfModel.h"
 
 namespace larkmoor {
 
 engine::GameObject* WeaponKnuckle::Build(engine::Transform* parent) {
-  auto model = engine::Resources::Load<engine::Model>(ModelPath);
+  auto model = engine::LoadModel(ModelPath);
   if (!model) model = engine::Model::Placeholder({0.42f, 0.2f, 0.08f}, {0, 0, 0});
   engine::GameObject* weapon = model->Instantiate(parent, "WeaponKnuckle");
   weapon->SetTag(Tag);

@@ -6,10 +6,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/GltfModel.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/UI/UiTheme.h"
 #include "Larkmoor/Art/DragonClips.h"
 #include "Larkmoor/InGame/Character/CharacterEquipment.h"
@@ -113,7 +113,9 @@ void DragonRemains::Update() {
 engine::GameObject* HitSpark::Spawn(const engine::Vector3& at) {
   auto* spark = engine::GameObject::Create("HitSpark");
   spark->GetTransform().SetPosition(at);
-  auto mesh = engine::PrimitiveMesh::Sphere(0.5f, 6, 3);
+  auto model = engine::LoadModel("Models/Effects/SparkStar");
+  if (!model) model = engine::Model::Placeholder();
+  const engine::MeshPtr mesh = model->meshes.front().mesh;
   const engine::Color colors[] = {engine::UiTheme::Sun, engine::Color::White(), engine::UiTheme::Coral};
   for (int i = 0; i < 6; ++i) {
     auto* star = engine::GameObject::Create("Star", &spark->GetTransform());

@@ -1,9 +1,7 @@
 #include "Larkmoor/Scenes/BossGate.h"
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Render/Material.h"
-#include "Engine/Render/MeshFilter.h"
-#include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/PopIn.h"
@@ -53,17 +51,15 @@ engine::GameObject* BossEnterWindow(engine::Transform& canvas, GameScenePresente
 
 }  // namespace
 
-engine::GameObject* BossGate(const engine::Vector3& at, float yaw, engine::Transform& canvas,
+engine::GameObject* BossGate(engine::Transform& town, engine::Transform& canvas,
                              GameScenePresenter& gameScenePresenter) {
-  auto* gate = engine::GameObject::Create("BossGateArch");
-  gate->GetTransform().SetPosition(at);
-  gate->GetTransform().SetEulerAngles({0, yaw, 0});
-  BuildBossGateModel(&gate->GetTransform());
-  for (float side : {-1.0f, 1.0f}) {
-    gate->AddComponent<engine::BoxCollider>(engine::Vector3{0.9f, 4.2f, 0.9f},
-                                            engine::Vector3{side * BossGateModel::HalfWidth, 2.1f, 0})
-        ->SetNavigationStatic(true);
+  engine::Transform* arch = town.FindDeep("BossGateArch");
+  if (arch == nullptr) {
+    engine::Debug::LogWarning("The town's layout has no BossGateArch: there is no way to the other world");
+    return nullptr;
   }
+  auto* gate = &arch->GetGameObject();
+  if (engine::Transform* portal = arch->FindDeep("Portal")) portal->GetGameObject().AddComponent<PortalSwirl>();
   // The spot: the ground in front of the arch.
   auto* spot = engine::GameObject::Create("BossGate", &gate->GetTransform());
   spot->GetTransform().SetLocalPosition({0, 0, -1.6f});

@@ -75,7 +75,7 @@ void BuildInGame(engine::Scene& scene) {
   auto* actions = root->AddComponent<CharacterActionPresenter>();
   actions->_view = actionView;
   actions->_characterAction = player->GetComponent<CharacterAction>();
-  BossGate({16, 0, -2}, 90, canvasTransform, *gameScenePresenter);
+  BossGate(town->GetTransform(), canvasTransform, *gameScenePresenter);
   auto* headerPresenter = root->AddComponent<HeaderMenuPresenter>();
   headerPresenter->_headerMenuView = header;
   headerPresenter->_gameScenePresenter = gameScenePresenter;

@@ -4,10 +4,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/GltfModel.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/Model.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/PointOverUGUIChecker.h"
 
@@ -48,7 +48,7 @@ void TapEffect::Update() {
 }
 
 engine::GameObject* TapEffect::Build(engine::Transform* parent) {
-  auto model = engine::Resources::Load<engine::Model>("Models/Effects/TapMarker");
+  auto model = engine::LoadModel("Models/Effects/TapMarker");
   if (!model) model = engine::Model::Placeholder();
   engine::GameObject* effect = model->Instantiate(parent, "TapEffect");
   // Its own materials: the effect fades them out.

@@ -125,7 +125,8 @@ TEST_F(SceneLayoutTest, PlacesModelsWithTheirSolidsAndNamesItsSpots) {
       {"name": "BigCrate", "model": "Models/Box", "position": [-6, 0, 0], "rotation": [0, 90, 0], "scale": 2,
        "solids": [{"name": "CrateBox", "center": [1, 1, 0], "size": [2, 2, 2]}]}
     ],
-    "solids": [{"name": "Floor", "center": [0, -0.5, 0], "size": [40, 1, 40]}],
+    "solids": [{"name": "Floor", "center": [0, -0.5, 0], "size": [40, 1, 40]},
+               {"name": "Fence", "center": [0, 1, 19], "size": [40, 2, 0.5], "navigation": false}],
     "spots": [{"name": "Start", "kind": "spawn", "position": [0, 0, -5], "rotation": [0, 180, 0]},
               {"name": "Corner", "position": [9, 0, 9]}]
   })");
@@ -165,6 +166,8 @@ TEST_F(SceneLayoutTest, PlacesModelsWithTheirSolidsAndNamesItsSpots) {
   EXPECT_NEAR(hit.point.z, -4, 1e-3) << "a box 2 wide, doubled";
   EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, hit, 20));
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "Floor");
+  // A solid that only the player should meet stays out of the navigation mesh.
+  EXPECT_FALSE(root.FindDeep("Fence")->GetGameObject().GetComponent<BoxCollider>()->NavigationStatic());
 
   Transform* start = root.FindDeep("Start");
   ASSERT_NE(start, nullptr);
