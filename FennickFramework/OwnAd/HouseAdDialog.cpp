@@ -29,7 +29,7 @@ void BuildHouseAdDialog(engine::Transform& canvas, HttpClient& client) {
   guard->AddComponent<engine::Image>(engine::Color::Hex(0x1F2A44, 0.55f));
   client._touchGuard = guard;
 
-  auto* dialog = UiBuilder::CreatePanel(canvas, "HouseAdDialog", {0.5f, 0.5f}, {0, 0}, {940, 1360});
+  auto* dialog = UiBuilder::CreatePanel(canvas, "HouseAdDialog", {0.5f, 0.5f}, {0, 0}, {940, 1220});
   dialog->GetGameObject().AddComponent<engine::PopIn>();
   auto& d = dialog->GetTransform();
   auto* frame = UiBuilder::CreateElement(d, "AppImageFrame", {0.5f, 1}, {0, -40}, {860, 484});

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "Engine/Automation/SceneDriver.h"
@@ -36,7 +37,13 @@ class FaultyServer {
   FaultyServer() {
     _server.Get("/appinfo", [this](const httplib::Request&, httplib::Response& response) {
       ++requests;
-      handler(response);
+      // A copy: the slow reply may still run while the next case sets its own.
+      std::function<void(httplib::Response&)> reply;
+      {
+        std::lock_guard lock(_mutex);
+        reply = _handler;
+      }
+      reply(response);
     });
     _server.Get(R"(/appimage/(.+))",
                 [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
@@ -48,13 +55,18 @@ class FaultyServer {
     _server.stop();
     _thread.join();
   }
-  std::function<void(httplib::Response&)> handler;
+  void SetHandler(std::function<void(httplib::Response&)> handler) {
+    std::lock_guard lock(_mutex);
+    _handler = std::move(handler);
+  }
   std::atomic<bool> stopping{false};
   std::atomic<int> requests{0};
   int port = -1;
 
  private:
   httplib::Server _server;
+  std::mutex _mutex;
+  std::function<void(httplib::Response&)> _handler;
   std::thread _thread;
 };
 
@@ -178,7 +190,7 @@ TEST_F(HouseAd, EveryBadReplyLeavesTheDialogHiddenWithItsLogLine) {
   for (const auto& c : cases) {
     log.Clear();
     engine::PlayerPrefs::DeleteAll();
-    faulty.handler = c.reply;
+    faulty.SetHandler(c.reply);
     const int waited = OpenScreen(faulty.port);
     EXPECT_FALSE(client->IsDialogShown()) << c.name;
     EXPECT_FALSE(driver.Exists("HouseAdTouchGuard")) << c.name;
