@@ -45,6 +45,13 @@ void SimpleAnimation::OnEnable() {
   if (_playAutomatically && _defaultClip && !_mixer.IsPlaying()) _mixer.Play(DefaultStateName);
 }
 
+// A component is often added first and handed its clips afterwards (a model's loader does so):
+// it was enabled with nothing to play, so it plays the default once it starts, unless someone
+// asked for a state meanwhile.
+void SimpleAnimation::Start() {
+  if (_playAutomatically && _defaultClip && !_mixer.IsPlaying()) _mixer.Play(DefaultStateName);
+}
+
 void SimpleAnimation::Update() {
   Sample(Time::DeltaTime());
 }

@@ -1,6 +1,7 @@
 #pragma once
 /// Named-state animation of a model made of named parts: states named after their clips, a
-/// default clip played on enable, Play, CrossFade and Stop. Each frame it advances the states
+/// default clip played on enable and again when the component starts (for one that was given
+/// its clip after it was added), Play, CrossFade and Stop. Each frame it advances the states
 /// and poses the parts found by name below its object, weighted by the fades.
 #include <string>
 #include <string_view>
@@ -52,6 +53,7 @@ class SimpleAnimation : public Component {
 
  protected:
   void OnEnable() override;
+  void Start() override;
   void Update() override;
 
  private:

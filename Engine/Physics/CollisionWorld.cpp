@@ -318,22 +318,73 @@ std::optional<RayHit> CollisionWorld::Raycast(const Vector3& origin, const Vecto
   return hit;
 }
 
+btCapsuleShape& CollisionWorld::SweepShape(float radius, float cylinder) const {
+  for (auto& shape : _sweepShapes) {
+    if (shape->getRadius() == radius && shape->getHalfHeight() * 2.0f == cylinder) return *shape;
+  }
+  // A handful of sizes at most; past that the oldest makes room.
+  constexpr std::size_t MaxShapes = 8;
+  if (_sweepShapes.size() == MaxShapes) _sweepShapes.erase(_sweepShapes.begin());
+  _sweepShapes.push_back(std::make_unique<btCapsuleShape>(radius, cylinder));
+  return *_sweepShapes.back();
+}
+
 std::optional<SweepHit> CollisionWorld::SweepCapsule(float radius, float height, const Vector3& from, const Vector3& to,
                                                      const QueryFilter& filter) const {
+  return Sweep(radius, height, from, to, filter, nullptr, 0);
+}
+
+std::optional<SweepHit> CollisionWorld::SweepSphere(float radius, const Vector3& from, const Vector3& to,
+                                                    const QueryFilter& filter) const {
+  // A sweep starting inside a body meets it at once, with a normal of no meaning: such bodies
+  // are looked for only then, and passed through.
+  constexpr int MaxSkipped = 4;
+  BodyId skipped[MaxSkipped];
+  int skippedCount = 0;
+  while (true) {
+    std::optional<SweepHit> hit = Sweep(radius, 2.0f * radius, from, to, filter, skipped, skippedCount);
+    if (!hit || hit->fraction > 1e-4f || skippedCount == MaxSkipped || !SphereInside(radius, from, hit->body)) {
+      return hit;
+    }
+    skipped[skippedCount++] = hit->body;
+  }
+}
+
+bool CollisionWorld::SphereInside(float radius, const Vector3& at, BodyId body) const {
+  btCollisionObject probe;
+  probe.setCollisionShape(&SweepShape(radius, 0.0f));
+  probe.setWorldTransform(btTransform(btQuaternion(0, 0, 0, 1), ToBt(at)));
+  struct Callback : btCollisionWorld::ContactResultCallback {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+      if (point.getDistance() < -1e-3f) inside = true;
+      return 0;
+    }
+    bool inside = false;
+  } callback;
+  _world->contactPairTest(&probe, Get(body).object.get(), callback);
+  return callback.inside;
+}
+
+std::optional<SweepHit> CollisionWorld::Sweep(float radius, float height, const Vector3& from, const Vector3& to,
+                                              const QueryFilter& filter, const BodyId* skip, int skipCount) const {
   const Vector3 motion = to - from;
   if (glm::dot(motion, motion) < 1e-12f) return std::nullopt;
   const float cylinder = std::max(height - 2.0f * radius, 0.0f);
-  if (!_sweepShape || _sweepShape->getRadius() != radius || _sweepShape->getHalfHeight() * 2.0f != cylinder) {
-    _sweepShape = std::make_unique<btCapsuleShape>(radius, cylinder);
-  }
+  btCapsuleShape& shape = SweepShape(radius, cylinder);
   const btVector3 dir = ToBt(motion);
 
   struct Callback : btCollisionWorld::ClosestConvexResultCallback {
-    Callback(const btVector3& a, const btVector3& b, const btVector3& d, const CollisionWorld& w, const QueryFilter& f)
-        : ClosestConvexResultCallback(a, b), motion(d), world(w), filter(f) {}
+    Callback(const btVector3& a, const btVector3& b, const btVector3& d, const CollisionWorld& w, const QueryFilter& f,
+             const BodyId* s, int n)
+        : ClosestConvexResultCallback(a, b), motion(d), world(w), filter(f), skip(s), skipCount(n) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-      return world.Accepts(*world._bodies[object->getUserIndex()], filter);
+      const BodyId id = object->getUserIndex();
+      for (int i = 0; i < skipCount; ++i) {
+        if (skip[i] == id) return false;
+      }
+      return world.Accepts(*world._bodies[id], filter);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
       btVector3 normal = normalInWorldSpace
@@ -346,9 +397,11 @@ std::optional<SweepHit> CollisionWorld::SweepCapsule(float radius, float height,
     btVector3 motion;
     const CollisionWorld& world;
     const QueryFilter& filter;
-  } callback(ToBt(from), ToBt(to), dir, *this, filter);
+    const BodyId* skip;
+    int skipCount;
+  } callback(ToBt(from), ToBt(to), dir, *this, filter, skip, skipCount);
   const btQuaternion upright(0, 0, 0, 1);
-  _world->convexSweepTest(_sweepShape.get(), btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)), callback,
+  _world->convexSweepTest(&shape, btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)), callback,
                           0.0f);
   if (!callback.hasHit()) return std::nullopt;
   SweepHit hit;

@@ -124,6 +124,10 @@ class CollisionWorld {
   /// surfaces it moves away from.
   std::optional<SweepHit> SweepCapsule(float radius, float height, const Vector3& from, const Vector3& to,
                                        const QueryFilter& filter) const;
+  /// The first solid body a sphere meets moving from `from` to `to` (its centre). Unlike a
+  /// capsule sweep it passes out of bodies it starts inside (a camera backing out of a player).
+  std::optional<SweepHit> SweepSphere(float radius, const Vector3& from, const Vector3& to,
+                                      const QueryFilter& filter) const;
   /// Every body whose shape overlaps or touches `body`'s shape.
   void Contacts(BodyId body, const QueryFilter& filter, std::vector<Contact>& out) const;
   /// Every pair of bodies that overlap where one is a trigger and one is moving, each pair once
@@ -137,6 +141,11 @@ class CollisionWorld {
   void BuildShape(Body& body, const ShapeDesc& shape);
   void ApplyFilter(Body& body);
   bool Accepts(const Body& body, const QueryFilter& filter) const;
+  /// A sweep that passes through the bodies in `skip`.
+  std::optional<SweepHit> Sweep(float radius, float height, const Vector3& from, const Vector3& to,
+                                const QueryFilter& filter, const BodyId* skip, int skipCount) const;
+  /// Whether a sphere at `at` reaches into the body (not merely touching it).
+  bool SphereInside(float radius, const Vector3& at, BodyId body) const;
 
   std::unique_ptr<btCollisionConfiguration> _configuration;
   std::unique_ptr<btCollisionDispatcher> _dispatcher;
@@ -147,7 +156,10 @@ class CollisionWorld {
   std::vector<BodyId> _moving;
   std::size_t _liveCount = 0;
   std::uint32_t _layerCollisions[32];
-  mutable std::unique_ptr<btCapsuleShape> _sweepShape;
+  /// The shape of a sweep, kept per size: controllers and cameras of a few sizes sweep every
+  /// frame and none of them makes a new shape once each size has one.
+  btCapsuleShape& SweepShape(float radius, float cylinder) const;
+  mutable std::vector<std::unique_ptr<btCapsuleShape>> _sweepShapes;
   mutable std::vector<Contact> _contactScratch;  // TriggerOverlaps' contacts of one body
 };
 

@@ -24,6 +24,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, std::u
   return World().Raycast(ray.origin, ray.direction, hit, maxDistance, layerMask, triggers);
 }
 
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+  return World().SphereCast(origin, radius, direction, hit, maxDistance, layerMask, triggers);
+}
+
 void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   World().IgnoreLayerCollision(layerA, layerB, ignore);
 }

@@ -32,6 +32,13 @@ class Physics {
                       std::uint32_t layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+  /// The first solid collider a sphere meets moving along the ray; `hit.distance` is how far its
+  /// centre got (Engine/Physics/PhysicsWorld.h).
+  static bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance = std::numeric_limits<float>::infinity(),
+                         std::uint32_t layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
   static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
   static void SyncTransforms();
   static PhysicsWorld& World();

@@ -1,6 +1,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -332,6 +333,27 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
   hit.point = found->point;
   hit.normal = found->normal;
   hit.distance = found->distance;
+  hit.collider = ColliderOf(found->body);
+  return hit.collider != nullptr;
+}
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                              float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
+  const float length = glm::length(direction);
+  if (!(length > 1e-8f) || !(maxDistance > 0.0f) || !(radius > 0.0f)) return false;
+  // An endless sweep goes as far as the longest ray.
+  const float distance = std::min(maxDistance, 1.0e5f);
+  SyncTransforms();
+  QueryFilter filter;
+  filter.layerMask = layerMask;
+  filter.hitTriggers = triggers == QueryTriggerInteraction::Collide ||
+                       (triggers == QueryTriggerInteraction::UseGlobal && _queriesHitTriggers);
+  const Vector3 end = origin + direction / length * distance;
+  auto found = _world.SweepSphere(radius, origin, end, filter);
+  if (!found) return false;
+  hit.point = found->point;
+  hit.normal = found->normal;
+  hit.distance = found->fraction * distance;
   hit.collider = ColliderOf(found->body);
   return hit.collider != nullptr;
 }

@@ -38,6 +38,11 @@ class PhysicsWorld : public RuntimeService {
 
   bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                std::uint32_t layerMask, QueryTriggerInteraction triggers);
+  /// The first solid collider a sphere of `radius` meets moving from `origin` along `direction`
+  /// for up to `maxDistance`; `hit.distance` is how far its centre got. Bodies it starts inside
+  /// do not stop it.
+  bool SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                  std::uint32_t layerMask, QueryTriggerInteraction triggers);
   bool QueriesHitTriggers() const { return _queriesHitTriggers; }
   void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true) {

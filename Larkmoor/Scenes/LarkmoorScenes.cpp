@@ -5,7 +5,12 @@
 #include "FennickFramework/Ad/AdMobInitializer.h"
 #include "FennickFramework/FennickFramework.h"
 #include "Larkmoor/Art/ArtRegistry.h"
+#include "Larkmoor/Common/GameLog/GameLogPresenter.h"
 #include "Larkmoor/Common/Hud/NPCHUDPresenter.h"
+#include "Larkmoor/Common/Message/MessagePresenter.h"
+#include "Larkmoor/InGame/NPC/TalkNPCHUDPresenter.h"
+#include "Larkmoor/InGame/Warp/WarpButton.h"
+#include "Larkmoor/InGame/Warp/WarpPresenter.h"
 #include "Larkmoor/Otherworld/EnemyTasks.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Title/TitleSceneInstaller.h"
@@ -24,7 +29,12 @@ void RegisterLarkmoor(engine::Runtime& runtime) {
   RegisterArt(runtime);
   fennick::RegisterFennickFramework(runtime);
   fennick::AdMobInitializer::Initialize();
-  runtime.GetService<engine::ResourceRegistry>().RegisterPrefab(NPCHUDPresenter::Path, NPCHUDPresenter::Build);
+  auto& registry = runtime.GetService<engine::ResourceRegistry>();
+  registry.RegisterPrefab(NPCHUDPresenter::Path, NPCHUDPresenter::Build);
+  registry.RegisterPrefab(TalkNPCHUDPresenter::Path, TalkNPCHUDPresenter::Build);
+  registry.RegisterPrefab(GameLogPresenter::ContentPath, GameLogPresenter::BuildContent);
+  registry.RegisterPrefab(MessagePresenter::TemplatePath, MessageText::Build);
+  registry.RegisterPrefab(WarpPresenter::ButtonPath, WarpButton::Build);
   RegisterEnemyTasks(runtime.GetService<bt::TaskRegistry>());
 }
 

@@ -121,6 +121,8 @@ LoadingPresenter* LoadingOverlay(engine::Transform& canvas, const std::string& c
 engine::GameObject* PlayerBody(const engine::Vector3& start) {
   auto* body = engine::GameObject::Create("Player");
   body->SetTag("Player");
+  // With the models on the characters' layer: the camera's clearance looks past them.
+  body->SetLayer(CharacterChanger::CharacterLayer);
   body->GetTransform().SetPosition(start);
   auto* controller = body->AddComponent<engine::CharacterController>();
   controller->SetHeight(1.6f);

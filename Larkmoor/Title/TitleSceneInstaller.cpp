@@ -18,6 +18,7 @@
 #include "Larkmoor/Share/PlayerDataLoader.h"
 #include "Larkmoor/Share/SaveDataInitializer.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "Larkmoor/Title/MissionContentPresenter.h"
 #include "Shared/Localize.h"
 
 namespace larkmoor {
@@ -45,11 +46,13 @@ void InstallCommonSceneBindings(inject::Container& c, engine::GameObject* charac
   c.Bind<SaveDataManager>().FromMethod([](inject::Container&) { return SaveDataManager::Instance(); });
   c.Bind<CharacterLoader>().AsSingle();
   c.Bind<DamageSystem>().AsSingle();
+  c.BindFactory<MissionContentPresenter>(MissionContentPresenter::Build);
 }
 
 void TitleSceneInstaller::InstallBindings(inject::Container& c) const {
   c.Bind<SaveDataInitializer>().AsSingle();
   c.Bind<CharacterStatus>().AsSingle();
+  if (_localize) c.Bind<shared::Localize>().FromInstance(*_localize.Get());
   InstallCommonSceneBindings(c, _character.Get());
 }
 

@@ -5,20 +5,27 @@
 #include "Engine/Core/Ref.h"
 #include "Packages/Injection/Container.h"
 
+namespace shared {
+class Localize;
+}
+
 namespace larkmoor {
 
 /// The bindings both the title and the town make: repositories, master tables, loaders, the
-/// use cases, the save manager and the character loader with the changers on `character`.
+/// use cases, the save manager, the character loader with the changers on `character`, and the
+/// missions list's entries.
 void InstallCommonSceneBindings(inject::Container& container, engine::GameObject* character);
 
 class TitleSceneInstaller {
  public:
-  explicit TitleSceneInstaller(engine::GameObject* character) : _character(character) {}
+  explicit TitleSceneInstaller(engine::GameObject* character, shared::Localize* localize = nullptr)
+      : _character(character), _localize(localize) {}
   void InstallBindings(inject::Container& container) const;
   void operator()(inject::Container& container) const { InstallBindings(container); }
 
  private:
   engine::Ref<engine::GameObject> _character;
+  engine::Ref<shared::Localize> _localize;
 };
 
 /// The project-wide bindings: the map table every scene's loader shares.

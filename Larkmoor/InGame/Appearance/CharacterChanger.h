@@ -28,6 +28,8 @@ class CharacterChanger : public engine::Component {
   /// Test operation: one of the two test models at random.
   void Change(int characterType);
   void DestroyCharacter();
+  /// The detail of the models built from now on (people of the town use the low one).
+  void SetModelQuality(ModelQuality quality) { _currentModelQuality = quality; }
   void CreateCharacter(const engine::Vector3& position, const engine::Quaternion& rotation, const std::string& path);
 
   static std::string GetModelQualitySuffix(ModelQuality quality);

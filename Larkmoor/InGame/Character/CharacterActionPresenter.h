@@ -3,6 +3,7 @@
 /// jump and talk have no action.
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Larkmoor/Common/GameLog/IGameLog.h"
 
 namespace engine {
 class Button;
@@ -11,13 +12,6 @@ class Button;
 namespace larkmoor {
 
 class CharacterAction;
-
-/// Where the debug button writes (the town's game log).
-class IGameLog {
- public:
-  virtual ~IGameLog() = default;
-  virtual void AddLog(const std::string& text) = 0;
-};
 
 class CharacterActionView : public engine::Component {
  public:

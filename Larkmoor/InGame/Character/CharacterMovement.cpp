@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/VariableJoystick.h"
 #include "Engine/Physics/CharacterController.h"
@@ -22,6 +23,20 @@ std::optional<CharacterState> MovementStateFor(float squaredSpeed, CharacterStat
   // A released stick never cuts an attack short.
   if (current != CharacterState::Idle && current != CharacterState::Attack) return CharacterState::Idle;
   return std::nullopt;
+}
+
+const char* CharacterStateName(CharacterState state) {
+  switch (state) {
+    case CharacterState::Idle: return "Idle";
+    case CharacterState::Walk: return "Walk";
+    case CharacterState::Run: return "Run";
+    case CharacterState::Attack: return "Attack";
+  }
+  return "Idle";
+}
+
+void CharacterMovement::WriteState(engine::StateWriter& state) const {
+  if (_characterStateMachine) state.String("state", CharacterStateName(_characterStateMachine->GetCurrentState()));
 }
 
 bool CharacterMovement::CanTransition(CharacterState state) const {

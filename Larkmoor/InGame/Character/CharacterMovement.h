@@ -16,6 +16,8 @@ namespace larkmoor {
 /// The state a grounded frame asks for, given the squared speed and the current state; nullopt
 /// keeps the current one. Above 2 runs, above 0.5 walks, else idles unless attacking.
 std::optional<CharacterState> MovementStateFor(float squaredSpeed, CharacterState current);
+/// "Idle", "Walk", "Run" or "Attack".
+const char* CharacterStateName(CharacterState state);
 
 class CharacterMovement : public engine::Component {
  public:
@@ -28,6 +30,8 @@ class CharacterMovement : public engine::Component {
   /// Walk and Run always; Idle unless attacking; another value is std::out_of_range.
   bool CanTransition(CharacterState state) const;
   engine::Vector3 MoveDirection() const { return _moveDirection; }
+  /// The body's action for the scene dump: {"state": "Idle" | "Walk" | "Run" | "Attack"}.
+  void WriteState(engine::StateWriter& state) const override;
 
   float speed = 4.0f;    // NOLINT(readability-identifier-naming): a designer's setting
   float gravity = 20.0f;  // NOLINT(readability-identifier-naming)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HumanoidClips.h"
@@ -138,8 +139,40 @@ TEST_F(SimpleAnimationTest, WrapModesDecideWhenAStateEnds) {
   }
 }
 
+TEST_F(SimpleAnimationTest, ADefaultClipGivenAfterTheComponentWasAddedPlaysWhenItStarts) {
+  // As a model's loader does it: the component first (enabled with nothing to play), the clips
+  // afterwards. It plays the default from its first frame, unless told not to or asked for
+  // another state before it started.
+  struct Case {
+    bool playAutomatically;
+    const char* askedFor;
+    const char* playing;
+  };
+  for (const Case& c : {Case{true, nullptr, "Default"}, Case{false, nullptr, nullptr}, Case{true, "Up", "Up"}}) {
+    GameObject* body = GameObject::Create("Late");
+    GameObject::Create("LeftArm", &body->GetTransform());
+    auto* animation = body->AddComponent<SimpleAnimation>();
+    animation->SetPlayAutomatically(c.playAutomatically);
+    animation->SetDefaultClip(Hold("Idle", -30.0f));
+    animation->AddClip(Hold("Up", -90.0f), "Up");
+    EXPECT_FALSE(animation->IsPlaying());
+    if (c.askedFor) animation->Play(c.askedFor);
+    _runtime.Step();
+    EXPECT_EQ(animation->IsPlaying(), c.playing != nullptr) << c.playAutomatically;
+    if (c.playing) {
+      EXPECT_TRUE(animation->IsPlaying(c.playing)) << c.playing;
+    }
+    if (c.playing && std::string(c.playing) == "Default") {
+      EXPECT_NEAR(math::Angle(Quaternion(1, 0, 0, 0), body->GetTransform().Find("LeftArm")->LocalRotation()), 30.0f,
+                  0.5f);
+    }
+  }
+}
+
 TEST_F(SimpleAnimationTest, TheNewestOfTwoComponentsWinsAndTheRestPoseHolds) {
-  // The character loader adds a component per load; the newest one drives the model.
+  // The character loader adds a component per load; the newest one drives the model. (The older
+  // one is told not to play its default, which it would once it starts.)
+  _animation->SetPlayAutomatically(false);
   _animation->SetDefaultClip(Hold("Idle", -30.0f));
   auto* newest = _body->AddComponent<SimpleAnimation>();
   newest->AddClip(Hold("Up", -90.0f), "Up");

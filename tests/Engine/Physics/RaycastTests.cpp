@@ -83,5 +83,42 @@ TEST_F(RaycastTest, SeesMovedCollidersAndMeshes) {
   EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
 }
 
+TEST_F(RaycastTest, ASphereStopsOneRadiusShortAndCatchesWhatARayPassesBy) {
+  struct Case {
+    const char* what;
+    Vector3 origin;
+    Vector3 direction;
+    const char* expected;  // nullptr: no hit
+    float distance;
+  };
+  const Case cases[] = {
+      {"head on: the centre stops a radius before the face", {0, 0, 0}, {0, 0, 1}, "Near", 4.0f},
+      {"beside the near box, where a ray would pass, the sphere grazes it", {0.9f, 0, 0}, {0, 0, 1}, "Near", -1},
+      {"wide of both", {3.0f, 3.0f, 0}, {0, 0, 1}, nullptr, 0},
+      {"moving out of the box it starts in", {0, 0, 5}, {0, 0, -1}, nullptr, 0},
+      {"out of the near box and on into the far one", {0, 0, 5}, {0, 0, 1}, "Far", 4.0f},
+  };
+  for (const auto& c : cases) {
+    RaycastHit hit;
+    const bool found = Physics::SphereCast(c.origin, 0.5f, c.direction, hit, 20.0f, Physics::DefaultRaycastLayers,
+                                           QueryTriggerInteraction::Ignore);
+    if (!c.expected) {
+      EXPECT_FALSE(found) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(found) << c.what;
+    EXPECT_EQ(hit.collider->GetGameObject().Name(), c.expected) << c.what;
+    if (c.distance >= 0) {
+      EXPECT_NEAR(hit.distance, c.distance, 1e-2f) << c.what;
+    } else {
+      EXPECT_GT(hit.distance, 4.0f) << c.what;
+      EXPECT_LT(hit.distance, 4.5f) << c.what;
+    }
+  }
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit, 3.0f)) << "too short";
+  EXPECT_FALSE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 0}, hit)) << "no direction";
+}
+
 }  // namespace
 }  // namespace engine::testing
