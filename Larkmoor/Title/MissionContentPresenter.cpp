@@ -88,10 +88,11 @@ engine::GameObject* MissionContentPresenter::Build(engine::Transform* parent) {
   view->detailText->SetAlignment(engine::TextAnchor::MiddleLeft);
   // The progress badge; its button does nothing.
   engine::Button* badge =
-      ui::Button(root->GetTransform(), "PurchaseButton", "", {1, 0.5f}, {-30, 0}, {220, 120}, ui::ButtonStyle::Secondary);
+      ui::Button(root->GetTransform(), "PurchaseButton", "-", {1, 0.5f}, {-30, 0}, {220, 120}, ui::ButtonStyle::Secondary);
   view->purchaseButton = badge;
   view->buttonText = ui::CaptionOf(*badge);
   view->buttonText->SetFontSize(UiTheme::CaptionSize);
+  view->buttonText->SetText("");
 
   root->AddComponent<MissionContentPresenter>()->_view = view;
   return root;

@@ -48,11 +48,13 @@ void WarpButton::Update() {
 }
 
 engine::GameObject* WarpButton::Build(engine::Transform* parent) {
-  engine::Button* button = ui::Button(*parent, "WarpButton", "", {0.5f, 1}, {0, 0}, {760, 130}, ui::ButtonStyle::Secondary);
+  engine::Button* button =
+      ui::Button(*parent, "WarpButton", "Place", {0.5f, 1}, {0, 0}, {760, 130}, ui::ButtonStyle::Secondary);
   engine::GameObject& root = button->GetGameObject();
   auto* warp = root.AddComponent<WarpButton>();
   warp->_button = button;
   warp->_buttonText = ui::CaptionOf(*button);
+  warp->_buttonText->SetText("");
   return &root;
 }
 
