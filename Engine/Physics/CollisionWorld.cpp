@@ -401,8 +401,7 @@ std::optional<SweepHit> CollisionWorld::Sweep(float radius, float height, const 
     int skipCount;
   } callback(ToBt(from), ToBt(to), dir, *this, filter, skip, skipCount);
   const btQuaternion upright(0, 0, 0, 1);
-  _world->convexSweepTest(&shape, btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)), callback,
-                          0.0f);
+  _world->convexSweepTest(&shape, btTransform(upright, ToBt(from)), btTransform(upright, ToBt(to)), callback, 0.0f);
   if (!callback.hasHit()) return std::nullopt;
   SweepHit hit;
   hit.body = callback.m_hitCollisionObject->getUserIndex();

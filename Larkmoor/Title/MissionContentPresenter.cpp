@@ -21,9 +21,12 @@ using QuestProgress = QuestSaveDataRepository::QuestProgress;
 
 std::string MissionContentView::GetQuestState(QuestProgress progress) {
   switch (progress) {
-    case QuestProgress::None: return "未挑戦";
-    case QuestProgress::InProgress: return "挑戦中";
-    case QuestProgress::Clear: return "クリア";
+    case QuestProgress::None:
+      return "未挑戦";
+    case QuestProgress::InProgress:
+      return "挑戦中";
+    case QuestProgress::Clear:
+      return "クリア";
   }
   throw std::out_of_range("progress");
 }
@@ -87,8 +90,8 @@ engine::GameObject* MissionContentPresenter::Build(engine::Transform* parent) {
   view->detailText = ui::Label(detail->GetTransform(), "Text", "", UiTheme::CaptionSize, UiTheme::NavySoft);
   view->detailText->SetAlignment(engine::TextAnchor::MiddleLeft);
   // The progress badge; its button does nothing.
-  engine::Button* badge =
-      ui::Button(root->GetTransform(), "PurchaseButton", "-", {1, 0.5f}, {-30, 0}, {220, 120}, ui::ButtonStyle::Secondary);
+  engine::Button* badge = ui::Button(root->GetTransform(), "PurchaseButton", "-", {1, 0.5f}, {-30, 0}, {220, 120},
+                                     ui::ButtonStyle::Secondary);
   view->purchaseButton = badge;
   view->buttonText = ui::CaptionOf(*badge);
   view->buttonText->SetFontSize(UiTheme::CaptionSize);

@@ -27,9 +27,9 @@ class MissionContentView : public engine::Component {
   static std::string GetQuestState(QuestSaveDataRepository::QuestProgress progress);
   void SetButtonText(const std::string& text);
 
-  engine::Ref<engine::Text> buttonText;  // NOLINT(readability-identifier-naming): the view's fields
-  engine::Ref<engine::Text> nameText;    // NOLINT(readability-identifier-naming)
-  engine::Ref<engine::Text> detailText;  // NOLINT(readability-identifier-naming)
+  engine::Ref<engine::Text> buttonText;        // NOLINT(readability-identifier-naming): the view's fields
+  engine::Ref<engine::Text> nameText;          // NOLINT(readability-identifier-naming)
+  engine::Ref<engine::Text> detailText;        // NOLINT(readability-identifier-naming)
   engine::Ref<engine::Button> purchaseButton;  // NOLINT(readability-identifier-naming)
   engine::Ref<shared::Localize> _localize;
 };

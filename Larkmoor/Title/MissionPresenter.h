@@ -38,8 +38,9 @@ class MissionView : public engine::Component {
 
 class MissionPresenter : public engine::Component, public IShowable {
  public:
-  void Construct(inject::Factory<MissionContentPresenter>& factory, QuestMasterDataRepository& questMasterDataRepository,
-                 QuestSaveDataRepository& questSaveDataRepository, shared::Localize* localize);
+  void Construct(inject::Factory<MissionContentPresenter>& factory,
+                 QuestMasterDataRepository& questMasterDataRepository, QuestSaveDataRepository& questSaveDataRepository,
+                 shared::Localize* localize);
   /// Shows the list and rebuilds it.
   void Show() override;
   void Initialize();

@@ -51,7 +51,8 @@ void GameLogPresenter::CreateGameLog(const std::string& messsage) {
   if (auto* presenter = entry->GetComponent<GameLogContentPresenter>()) presenter->SetText(messsage);
   ++_lineCount;
   // The newest line is the one to read: lay the list out now and keep it scrolled to its end.
-  if (auto* layout = _gameLogView->Content->GetGameObject().GetComponent<engine::VerticalLayoutGroup>()) layout->Apply();
+  if (auto* layout = _gameLogView->Content->GetGameObject().GetComponent<engine::VerticalLayoutGroup>())
+    layout->Apply();
   if (auto* scroll = _gameLogView->_scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0.0f);
 }
 

@@ -14,8 +14,8 @@ namespace larkmoor {
 
 class GameLogView : public engine::Component {
  public:
-  engine::Ref<engine::Transform> Content;  // NOLINT(readability-identifier-naming): the view's fields
-  engine::Ref<engine::Text> LogText;       // NOLINT(readability-identifier-naming)
+  engine::Ref<engine::Transform> Content;   // NOLINT(readability-identifier-naming): the view's fields
+  engine::Ref<engine::Text> LogText;        // NOLINT(readability-identifier-naming)
   engine::Ref<engine::Button> CloseButton;  // NOLINT(readability-identifier-naming)
   /// The scrolling list round Content, kept at its newest line.
   engine::Ref<engine::ScrollRect> _scrollRect;

@@ -29,8 +29,8 @@ engine::Vector3 CameraOrbit::Position(const engine::Vector3& lookAt) const {
   constexpr float DegreesToRadians = 0.017453292f;
   float theta = polarAngle * DegreesToRadians;
   float phi = azimuthalAngle * DegreesToRadians;
-  return lookAt + distance * engine::Vector3(std::sin(theta) * std::cos(phi), std::cos(theta),
-                                             std::sin(theta) * std::sin(phi));
+  return lookAt +
+         distance * engine::Vector3(std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi));
 }
 
 float CameraController::ClearDistance(const engine::Vector3& lookAt, const engine::Vector3& direction,

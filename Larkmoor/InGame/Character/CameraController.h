@@ -57,7 +57,7 @@ class CameraController : public engine::Component {
   /// The distance the camera stands at now: the orbit's, or less while something is in the way.
   float CurrentDistance() const { return _currentDistance; }
 
-  CameraOrbit orbit;  // NOLINT(readability-identifier-naming)
+  CameraOrbit orbit;          // NOLINT(readability-identifier-naming)
   CameraClearance clearance;  // NOLINT(readability-identifier-naming)
   engine::Ref<engine::Transform> _target;
   engine::Vector3 _offsetFromTarget{0.0f};

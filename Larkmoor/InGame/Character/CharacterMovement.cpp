@@ -27,10 +27,14 @@ std::optional<CharacterState> MovementStateFor(float squaredSpeed, CharacterStat
 
 const char* CharacterStateName(CharacterState state) {
   switch (state) {
-    case CharacterState::Idle: return "Idle";
-    case CharacterState::Walk: return "Walk";
-    case CharacterState::Run: return "Run";
-    case CharacterState::Attack: return "Attack";
+    case CharacterState::Idle:
+      return "Idle";
+    case CharacterState::Walk:
+      return "Walk";
+    case CharacterState::Run:
+      return "Run";
+    case CharacterState::Attack:
+      return "Attack";
   }
   return "Idle";
 }

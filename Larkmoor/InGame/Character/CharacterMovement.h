@@ -33,7 +33,7 @@ class CharacterMovement : public engine::Component {
   /// The body's action for the scene dump: {"state": "Idle" | "Walk" | "Run" | "Attack"}.
   void WriteState(engine::StateWriter& state) const override;
 
-  float speed = 4.0f;    // NOLINT(readability-identifier-naming): a designer's setting
+  float speed = 4.0f;     // NOLINT(readability-identifier-naming): a designer's setting
   float gravity = 20.0f;  // NOLINT(readability-identifier-naming)
   engine::Ref<engine::VariableJoystick> _variableJoystick;
   engine::Ref<engine::CharacterController> _characterController;

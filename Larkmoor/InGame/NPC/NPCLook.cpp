@@ -51,9 +51,15 @@ void NPCMotionAnimation::Play(CharacterState state) {
   auto* player = _characterAnimationPlayer.Get();
   if (!player) return;
   switch (state) {
-    case CharacterState::Walk: player->Walk(); break;
-    case CharacterState::Run: player->Run(); break;
-    default: player->Idle(); break;
+    case CharacterState::Walk:
+      player->Walk();
+      break;
+    case CharacterState::Run:
+      player->Run();
+      break;
+    default:
+      player->Idle();
+      break;
   }
 }
 

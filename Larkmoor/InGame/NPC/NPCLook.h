@@ -22,7 +22,7 @@ class NPCLook : public engine::Component {
   void Dress();
 
   /// The character's id (1 to 4) and model folder, as in the character table.
-  int characterId = 1;                             // NOLINT(readability-identifier-naming): look data
+  int characterId = 1;                               // NOLINT(readability-identifier-naming): look data
   std::string characterPath = "Aoi/Models Mecanim";  // NOLINT(readability-identifier-naming)
   /// The clothes' model, as in the clothes table ("f02_casual_000").
   std::string clothesPath = "f02_blazer_000";  // NOLINT(readability-identifier-naming)

@@ -66,7 +66,7 @@ void NPCRandomWalk::Step(float deltaTime) {
   engine::Vector3 heading = targetpos - position;
   heading.y = 0.0f;
   if (glm::dot(heading, heading) > 1e-8f) {
-    body.SetRotation(engine::math::Slerp(body.Rotation(), engine::math::LookRotation(heading),
+    body.SetRotation(engine::math::Slerp(body.Rotation(), engine::math::LookRotation(heading, body.Rotation()),
                                          deltaTime * rotationspeed));
   }
   const float step = speed * deltaTime;

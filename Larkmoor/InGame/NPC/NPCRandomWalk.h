@@ -34,10 +34,10 @@ class NPCRandomWalk : public engine::Component {
   /// How many targets have been drawn.
   int Draws() const { return _draws; }
 
-  float speed = 1.0f;          // NOLINT(readability-identifier-naming): a designer's settings
-  float rotationspeed = 1.0f;  // NOLINT(readability-identifier-naming)
-  float posrange = 10.0f;      // NOLINT(readability-identifier-naming)
-  float changetarget = 50.0f;  // NOLINT(readability-identifier-naming)
+  float speed = 1.0f;               // NOLINT(readability-identifier-naming): a designer's settings
+  float rotationspeed = 1.0f;       // NOLINT(readability-identifier-naming)
+  float posrange = 10.0f;           // NOLINT(readability-identifier-naming)
+  float changetarget = 50.0f;       // NOLINT(readability-identifier-naming)
   engine::Vector3 targetpos{0.0f};  // NOLINT(readability-identifier-naming)
   float targetdistance = 0.0f;      // NOLINT(readability-identifier-naming)
   /// The bubble's line.

@@ -27,8 +27,8 @@ class DestinationController : public engine::Component {
   int Order() const { return order; }
 
   std::vector<engine::Ref<engine::Transform>> targets;  // NOLINT(readability-identifier-naming): set in the scene
-  Route route = Route::inOrder;                          // NOLINT(readability-identifier-naming)
-  engine::Vector3 startPosition{0.0f};                   // NOLINT(readability-identifier-naming)
+  Route route = Route::inOrder;                         // NOLINT(readability-identifier-naming)
+  engine::Vector3 startPosition{0.0f};                  // NOLINT(readability-identifier-naming)
 
  protected:
   void Start() override;
@@ -43,7 +43,7 @@ class NpcNavMeshMovement : public engine::Component {
   /// Closer than this to the destination (three axes) asks for the next one.
   static constexpr float ArriveDistance = 1.5f;
 
-  engine::Ref<engine::NavMeshAgent> navAgent;                  // NOLINT(readability-identifier-naming)
+  engine::Ref<engine::NavMeshAgent> navAgent;                // NOLINT(readability-identifier-naming)
   engine::Ref<DestinationController> destinationController;  // NOLINT(readability-identifier-naming)
 
  protected:

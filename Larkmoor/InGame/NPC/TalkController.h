@@ -28,7 +28,7 @@ class TalkController : public engine::Component {
   bool IsTalking() const { return flag == 1; }
   int CurrentLine() const { return currentLine; }
 
-  engine::Ref<engine::Text> message;   // NOLINT(readability-identifier-naming): set in the scene
+  engine::Ref<engine::Text> message;      // NOLINT(readability-identifier-naming): set in the scene
   engine::Ref<engine::GameObject> panel;  // NOLINT(readability-identifier-naming)
   /// The control whose press advances the conversation (the whole window).
   engine::Ref<engine::Button> _nextButton;
@@ -39,10 +39,10 @@ class TalkController : public engine::Component {
   void Start() override;
 
  private:
-  std::vector<std::string> scenarios2;   // NOLINT(readability-identifier-naming): the game's own names
-  engine::Ref<engine::Text> uiText;      // NOLINT(readability-identifier-naming)
-  int currentLine = 0;                   // NOLINT(readability-identifier-naming)
-  int flag = 0;                          // NOLINT(readability-identifier-naming)
+  std::vector<std::string> scenarios2;  // NOLINT(readability-identifier-naming): the game's own names
+  engine::Ref<engine::Text> uiText;     // NOLINT(readability-identifier-naming)
+  int currentLine = 0;                  // NOLINT(readability-identifier-naming)
+  int flag = 0;                         // NOLINT(readability-identifier-naming)
 };
 
 class TalkEventScripts : public engine::Component {
@@ -66,8 +66,8 @@ class TalkEventScripts : public engine::Component {
  private:
   void ShowButton();
 
-  bool flag2 = false;                     // NOLINT(readability-identifier-naming)
-  std::vector<std::string> scenarios2;    // NOLINT(readability-identifier-naming)
+  bool flag2 = false;                   // NOLINT(readability-identifier-naming)
+  std::vector<std::string> scenarios2;  // NOLINT(readability-identifier-naming)
 };
 
 }  // namespace larkmoor

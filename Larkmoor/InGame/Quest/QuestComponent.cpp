@@ -21,9 +21,12 @@ void QuestComponent::Construct(Quest& quest, QuestMasterDataRepository* questMas
 
 const char* QuestComponent::ProgressName(QuestProgress progress) {
   switch (progress) {
-    case QuestProgress::None: return "None";
-    case QuestProgress::InProgress: return "InProgress";
-    case QuestProgress::Clear: return "Clear";
+    case QuestProgress::None:
+      return "None";
+    case QuestProgress::InProgress:
+      return "InProgress";
+    case QuestProgress::Clear:
+      return "Clear";
   }
   return "None";
 }

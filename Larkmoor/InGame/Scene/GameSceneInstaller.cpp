@@ -2,8 +2,8 @@
 
 #include "Larkmoor/Common/GameLog/GameLogPresenter.h"
 #include "Larkmoor/InGame/Character/CharacterStateMachine.h"
-#include "Larkmoor/InGame/Reward/DailyBonus.h"
 #include "Larkmoor/InGame/Quest/Quest.h"
+#include "Larkmoor/InGame/Reward/DailyBonus.h"
 #include "Larkmoor/Otherworld/DefeatQuest.h"
 #include "Larkmoor/Title/TitleSceneInstaller.h"
 #include "Shared/Localize.h"
@@ -19,9 +19,8 @@ void GameSceneInstaller::InstallBindings(inject::Container& c) const {
   if (_gameLogView) {
     c.Bind<GameLogPresenter>().FromComponentOn(_gameLogView.Get());
     engine::Ref<engine::GameObject> view = _gameLogView;
-    c.Bind<IGameLog>().FromMethod([view](inject::Container&) -> IGameLog* {
-      return view ? view->GetComponent<GameLogPresenter>() : nullptr;
-    });
+    c.Bind<IGameLog>().FromMethod(
+        [view](inject::Container&) -> IGameLog* { return view ? view->GetComponent<GameLogPresenter>() : nullptr; });
   }
   InstallCommonSceneBindings(c, _character.Get());
 }

@@ -14,7 +14,8 @@ namespace larkmoor {
 
 class GameSceneInstaller {
  public:
-  GameSceneInstaller(engine::GameObject* character, shared::Localize* localize, engine::GameObject* gameLogView = nullptr)
+  GameSceneInstaller(engine::GameObject* character, shared::Localize* localize,
+                     engine::GameObject* gameLogView = nullptr)
       : _character(character), _localize(localize), _gameLogView(gameLogView) {}
   void InstallBindings(inject::Container& container) const;
   void operator()(inject::Container& container) const { InstallBindings(container); }

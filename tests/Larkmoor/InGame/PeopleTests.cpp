@@ -141,7 +141,8 @@ TEST_F(PeopleTest, RoutesGoInOrderFromTheSecondPointOrAtRandomAlwaysAtHeightZero
     EXPECT_EQ(route->GetDestination().x, 0.0f);
   }
 
-  for (int i = 1; i < 3; ++i) route->targets.emplace_back(&engine::GameObject::Find("Point" + std::to_string(i))->GetTransform());
+  for (int i = 1; i < 3; ++i)
+    route->targets.emplace_back(&engine::GameObject::Find("Point" + std::to_string(i))->GetTransform());
   route->route = DestinationController::Route::random;
   std::vector<int> seen(3, 0);
   for (int i = 0; i < 60; ++i) {
@@ -202,8 +203,8 @@ class TalkTest : public PeopleTest {
     _panel->SetActive(false);
     _scripts = engine::GameObject::Create("TalkEvent")->AddComponent<TalkEventScripts>();
     _scripts->textController = _talk;
-    _scripts->_talkButton = engine::UiBuilder::CreateButton(canvas->GetTransform(), "TalkButton", "Talk", {1, 0},
-                                                            {0, 0}, {160, 120});
+    _scripts->_talkButton =
+        engine::UiBuilder::CreateButton(canvas->GetTransform(), "TalkButton", "Talk", {1, 0}, {0, 0}, {160, 120});
     _runtime.Step();
   }
   std::string Line() const { return _talk->message->GetText(); }

@@ -32,9 +32,8 @@ class QuestTest : public SaveFixture {
     _quests.Load();
     _rewards.Load();
     _progress.Load();
-    reactive::MessageBroker::Default()
-        .Receive<GameLogPresenter::GameLogArgs>()
-        .Subscribe([this](const GameLogPresenter::GameLogArgs& args) { _lines.push_back(args.messsage); });
+    reactive::MessageBroker::Default().Receive<GameLogPresenter::GameLogArgs>().Subscribe(
+        [this](const GameLogPresenter::GameLogArgs& args) { _lines.push_back(args.messsage); });
   }
 
   /// The progress the save file holds for `questId` (a fresh repository's reading).
@@ -125,8 +124,8 @@ TEST_F(QuestTest, TheGameLogTakesLinesWhileItLivesAndThoseLeftForItFirst) {
     EXPECT_EQ(line->GetGameObject().Name(), "log");
     shown.push_back(line->GetGameObject().GetComponent<GameLogContentView>()->Text->GetText());
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました", "Mission:2:QuestLibraryをクリアしました",
-                                             "2026/03/05 12:00:00"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました",
+                                             "Mission:2:QuestLibraryをクリアしました", "2026/03/05 12:00:00"}));
 
   // A log that is gone hears nothing; the next one hears each line once.
   engine::Object::Destroy(&log->GetGameObject());

@@ -24,9 +24,8 @@ class WarpTest : public SaveFixture {
   WarpTest() {
     engine::Resources::Registry().RegisterPrefab(WarpPresenter::ButtonPath, WarpButton::Build);
     _maps.Load();
-    inject::InstallScene(_runtime.ActiveScene(), {[this](inject::Container& c) {
-                           c.Bind<MapMasterDataRepository>().FromInstance(_maps);
-                         }});
+    inject::InstallScene(_runtime.ActiveScene(),
+                         {[this](inject::Container& c) { c.Bind<MapMasterDataRepository>().FromInstance(_maps); }});
     _player = engine::GameObject::Create("Player");
     auto* holder = engine::GameObject::Create("WarpPoints");
     holder->GetTransform().SetPosition({100, 0, 0});

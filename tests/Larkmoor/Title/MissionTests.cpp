@@ -105,8 +105,9 @@ TEST_F(MissionTest, AQuestWithoutItsRewardRowShowsItsNameOnlyAndIsLogged) {
   engine::Resources::Registry().AddAssetFolder(folder, true);
   MissionPresenter* list = MakeList("Test/Quest");
   list->Show();
-  EXPECT_EQ(Entries(*list), (std::vector<Shown>{{"1:MissionProductContent", "QuestSchoolGate", "RewardCoins10", "未挑戦"},
-                                                {"40:MissionProductContent", "QuestNowhere", "", ""}}));
+  EXPECT_EQ(Entries(*list),
+            (std::vector<Shown>{{"1:MissionProductContent", "QuestSchoolGate", "RewardCoins10", "未挑戦"},
+                                {"40:MissionProductContent", "QuestNowhere", "", ""}}));
   EXPECT_TRUE(_log.Contains(engine::LogLevel::Error, "UpdateView"));
 }
 
