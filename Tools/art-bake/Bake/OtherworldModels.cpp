@@ -376,8 +376,7 @@ engine::ModelPtr BossGate() {
   for (int i = 0; i < 5; ++i) {
     const float radius = 1.35f - 0.26f * static_cast<float>(i);
     const float depth = 0.02f * static_cast<float>(i);
-    rings.Cylinder(Place({0, 0, -depth}, {90, 0, 15.0f * static_cast<float>(i)}, {1.0f, 1.0f, 1.35f}), radius, radius,
-                   0.04f, 9, colors[i]);
+    rings.Cylinder(Place({0, 0, -depth}, {90, 0, 15.0f * static_cast<float>(i)}), radius, radius, 0.04f, 9, colors[i]);
   }
   auto model = std::make_shared<engine::Model>();
   model->name = "BossGateModel";
