@@ -35,8 +35,8 @@ class Enemy : public engine::Component {
   engine::Event<EnemyState>& StateChanged() { return _stateChanged; }
   NPCHUDPresenter* Hud() const { return _npchudPresenter.Get(); }
 
-  /// The hp (and maxHp) it starts with; the design's dragon never runs out (the largest 32-bit
-  /// value), an arena may set a fight that can be won.
+  /// The hp (and maxHp) it starts with: by default the largest 32-bit value, a dragon that never
+  /// runs out; an arena sets a fight that can be won.
   int startHp = INT_MAX;  // NOLINT(readability-identifier-naming): a designer's setting
   /// How far above the body's origin its bar floats.
   float hudHeight = 1.5f;  // NOLINT(readability-identifier-naming)
