@@ -6,6 +6,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
+#include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "FennickFramework/Ad/AdMobRewardVideo.h"
