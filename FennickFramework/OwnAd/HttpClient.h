@@ -4,6 +4,7 @@
 /// dialog that opens the app's page. On a launch when the review prompt is due it shows that
 /// instead. Every failure only logs and leaves the dialog hidden.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Engine/Core/Component.h"
@@ -16,6 +17,7 @@ namespace engine {
 class Button;
 class Image;
 class Text;
+class Texture;
 }  // namespace engine
 
 namespace fennick {

@@ -4,10 +4,10 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/UI/Text.h"
 
 namespace engine {
 class Slider;
-class Text;
 }  // namespace engine
 
 namespace larkmoor {
