@@ -8,7 +8,7 @@
 
 namespace engine {
 
-std::vector<std::uint8_t> FrameReader::ReadPixels(int width, int height) {
+std::vector<std::uint8_t> FrameReader::ReadPixels(int width, int height, bool keepAlpha) {
   std::vector<std::uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   if (pixels.empty()) return pixels;
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -20,8 +20,10 @@ std::vector<std::uint8_t> FrameReader::ReadPixels(int width, int height) {
                      pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
                      pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(height - 1 - y)));
   }
-  // The screenshot is opaque whatever the framebuffer's alpha holds.
-  for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  // A screenshot is opaque whatever the framebuffer's alpha holds.
+  if (!keepAlpha) {
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  }
   return pixels;
 }
 

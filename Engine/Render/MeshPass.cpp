@@ -25,7 +25,7 @@ void MeshPass::Begin(const ViewSetup& view, const SceneLighting& lighting) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   if (view.clearColorBuffer) {
-    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1);
+    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearAlpha);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);

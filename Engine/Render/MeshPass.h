@@ -31,6 +31,8 @@ struct ViewSetup {
   /// Viewport in pixels, origin bottom-left.
   int x = 0, y = 0, width = 1, height = 1;
   Color clearColor = Color::Hex(0x8FD3F4);
+  /// The alpha cleared to: 0 for a picture to be laid over something else.
+  float clearAlpha = 1;
   bool clearColorBuffer = true;
 };
 

@@ -3,6 +3,9 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Errors.h"
@@ -14,6 +17,8 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Overlay.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/RenderTarget.h"
 #include "Engine/Render/RenderWorld.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
 #include "Engine/Render/Texture.h"
@@ -72,6 +77,8 @@ Renderer::Renderer(Runtime& runtime) : _runtime(runtime) {}
 
 Renderer::~Renderer() {
   if (_window != nullptr) _window->MakeCurrent();
+  _sceneTarget.reset();
+  if (_copyVertexArray != 0) glDeleteVertexArrays(1, &_copyVertexArray);
   _meshes.reset();
   _painter.reset();
   _text.reset();
@@ -93,6 +100,10 @@ Renderer& Renderer::Attach(Runtime& runtime, Window& window) {
   renderer._text = std::make_unique<TextRasterizer>(*renderer._fonts);
   renderer._painter = std::make_unique<UiPainter>(*renderer._shaders, *renderer._cache, *renderer._text);
   renderer._meshes = std::make_unique<MeshPass>(*renderer._shaders, *renderer._cache);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  renderer._windowSamples = std::max(1, static_cast<int>(samples));
   runtime.SetScreenSize(window.Width(), window.Height());
   return renderer;
 }
@@ -117,17 +128,70 @@ void Renderer::OnRender() {
   const int w = _window->Width(), h = _window->Height();
   if (w != _runtime.ScreenWidth() || h != _runtime.ScreenHeight()) _runtime.SetScreenSize(w, h);
   _stats = {};
-  DrawCameras();
+  if (!DrawCamerasOffscreen(w, h)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawCameras(w, h);
+    _stats.sceneWidth = w;
+    _stats.sceneHeight = h;
+    _stats.sceneSamples = _windowSamples;
+  }
   DrawOverlays();
   _drawn = true;
   if (++_frames % SweepEveryFrames == 0) _cache->Sweep();
 }
 
-void Renderer::DrawCameras() {
+bool Renderer::DrawCamerasOffscreen(int width, int height) {
+  const auto* settings = _runtime.FindService<RenderSettings>();
+  if (settings == nullptr) return false;
+  const int samples =
+      settings->SceneSamples() == RenderSettings::WindowSamples ? _windowSamples : settings->SceneSamples();
+  const float scale = settings->SceneScale();
+  if (scale >= 1.0f && samples == _windowSamples) return false;
+  const int sceneWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * scale)));
+  const int sceneHeight = std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * scale)));
+  if (!_sceneTarget) _sceneTarget = std::make_unique<RenderTarget>();
+  if (!_sceneTarget->Ensure(sceneWidth, sceneHeight, samples)) {
+    if (!std::exchange(_sceneTargetRefused, true)) {
+      Debug::LogWarning("The 3D view cannot be drawn at " + std::to_string(sceneWidth) + " x " +
+                        std::to_string(sceneHeight) + " with " + std::to_string(samples) +
+                        " samples here; it is drawn at the window's own resolution");
+    }
+    return false;
+  }
+  _sceneTarget->Bind();
+  DrawCameras(sceneWidth, sceneHeight);
+  _sceneTarget->Resolve();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
+  CopyToScreen(_sceneTarget->Texture());
+  _stats.sceneWidth = sceneWidth;
+  _stats.sceneHeight = sceneHeight;
+  _stats.sceneSamples = _sceneTarget->Samples();
+  return true;
+}
+
+void Renderer::CopyToScreen(unsigned texture) {
+  ShaderProgram& program = _shaders->Get("Copy");
+  program.Use();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glUniform1i(program.Uniform("uMainTex"), 0);
+  // The triangle's corners come from the vertex number: an empty vertex array is all it needs.
+  if (_copyVertexArray == 0) glGenVertexArrays(1, &_copyVertexArray);
+  glBindVertexArray(_copyVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++_stats.drawCalls;
+}
+
+void Renderer::DrawCameras(int w, int h) {
   const RenderWorld& scene = _runtime.GetService<RenderWorld>();
   _cameras.assign(scene.cameras.begin(), scene.cameras.end());
   SortByDepth(_cameras);
-  const int w = _window->Width(), h = _window->Height();
   SceneLighting lighting;
   if (!scene.lights.empty()) {
     const Light& light = **scene.lights.begin();
@@ -212,6 +276,89 @@ bool Renderer::RenderAndCapture(const std::string& path) {
   if (_window == nullptr) return false;
   OnRender();
   return WritePng(path, _window->Width(), _window->Height(), ReadPixels());
+}
+
+TexturePtr Renderer::DrawObjectPicture(const GameObject& root, const PictureView& picture, int width, int height) {
+  if (_window == nullptr || width <= 0 || height <= 0) return nullptr;
+  _window->MakeCurrent();
+  // Drawn twice as large and averaged down: smooth edges whatever the driver's multisampling.
+  constexpr int Supersampling = 2;
+  const int w = width * Supersampling, h = height * Supersampling;
+  RenderTarget target;
+  if (!target.Ensure(w, h, 1)) return nullptr;
+  target.Bind();
+
+  ViewSetup view;
+  const Vector3 forward = picture.lookAt - picture.position;
+  const Quaternion rotation = math::LookRotation(forward, math::Identity());
+  view.view = glm::inverse(glm::translate(Matrix4x4(1), picture.position) * glm::mat4_cast(rotation));
+  view.projection =
+      glm::perspectiveLH_NO(glm::radians(picture.fieldOfView), static_cast<float>(w) / static_cast<float>(h),
+                            picture.nearPlane, picture.farPlane);
+  view.cameraPosition = picture.position;
+  view.width = w;
+  view.height = h;
+  view.clearColor = Color::Black();
+  view.clearAlpha = 0;
+  SceneLighting lighting;
+  const RenderWorld& scene = _runtime.GetService<RenderWorld>();
+  if (!scene.lights.empty()) {
+    const Light& light = **scene.lights.begin();
+    lighting.color = light.GetColor();
+    lighting.intensity = light.Intensity();
+    lighting.ambient = light.AmbientColor();
+  }
+  // Lit from over the viewer's shoulder, whatever the scene's sun does; no fog this close.
+  lighting.direction = glm::normalize(forward + Vector3(0.35f, -0.6f, 0.0f) * glm::length(forward));
+  lighting.fogStart = picture.farPlane * 10;
+  lighting.fogEnd = picture.farPlane * 20;
+  _meshes->Begin(view, lighting);
+  for (MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true)) {
+    auto* filter = renderer->GetComponent<MeshFilter>();
+    if (!renderer->Visible() || filter == nullptr || !filter->GetMesh()) continue;
+    _meshes->Draw(filter->GetMesh(), renderer->GetTransform().LocalToWorldMatrix(), renderer->Materials());
+  }
+  std::vector<MeshVertex> skinned;
+  for (SkinnedMeshRenderer* renderer : root.GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+    const MeshPtr& mesh = renderer->SharedMesh();
+    if (!renderer->Visible() || !mesh || mesh->Indices().empty()) continue;
+    renderer->Skin(skinned);
+    _meshes->Draw(_cache->DynamicMesh(renderer, skinned, mesh), Matrix4x4(1), renderer->Materials());
+  }
+  _meshes->End();
+
+  target.BindForReading();
+  const std::vector<std::uint8_t> large = FrameReader::ReadPixels(w, h, true);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Each pixel is the average of its four, weighted by their coverage so that the transparent
+  // background does not darken the edges.
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int dy = 0; dy < Supersampling; ++dy) {
+        for (int dx = 0; dx < Supersampling; ++dx) {
+          const std::size_t i = (static_cast<std::size_t>(y * Supersampling + dy) * static_cast<std::size_t>(w) +
+                                 static_cast<std::size_t>(x * Supersampling + dx)) *
+                                4;
+          const float alpha = large[i + 3] / 255.0f;
+          r += large[i] * alpha;
+          g += large[i + 1] * alpha;
+          b += large[i + 2] * alpha;
+          a += alpha;
+        }
+      }
+      const std::size_t o =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+      if (a > 0) {
+        pixels[o] = static_cast<std::uint8_t>(std::lround(r / a));
+        pixels[o + 1] = static_cast<std::uint8_t>(std::lround(g / a));
+        pixels[o + 2] = static_cast<std::uint8_t>(std::lround(b / a));
+      }
+      pixels[o + 3] = static_cast<std::uint8_t>(std::lround(a / (Supersampling * Supersampling) * 255.0f));
+    }
+  }
+  return std::make_shared<Texture>(width, height, std::move(pixels));
 }
 
 std::vector<std::uint8_t> Renderer::ReadPixels() const {

@@ -12,12 +12,15 @@
 #include "Engine/Render/MeshPass.h"
 #include "Engine/Render/ShaderLibrary.h"
 #include "Engine/Render/TextRasterizer.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Render/UiPainter.h"
 
 namespace engine {
 
 class Camera;
+class GameObject;
 class IOverlay;
+class RenderTarget;
 class Runtime;
 class Window;
 
@@ -29,6 +32,20 @@ struct RenderStats {
   int drawCalls = 0;
   int uiQuads = 0;
   int uiDrawCalls = 0;
+  /// The resolution and samples per pixel the 3D view was drawn at (RenderSettings).
+  int sceneWidth = 0;
+  int sceneHeight = 0;
+  int sceneSamples = 0;
+};
+
+/// Where a picture of one object is taken from (DrawObjectPicture).
+struct PictureView {
+  Vector3 position{0, 1, -3};
+  Vector3 lookAt{0, 1, 0};
+  /// Vertical, in degrees.
+  float fieldOfView = 30;
+  float nearPlane = 0.1f;
+  float farPlane = 50;
 };
 
 /// Draws a runtime's frames into a window.
@@ -55,6 +72,13 @@ class Renderer : public RuntimeService {
   const RenderStats& LastFrame() const { return _stats; }
   /// RGBA of the last drawn frame, first row at the top.
   std::vector<std::uint8_t> ReadPixels() const;
+  /// A picture of `root` and everything below it (active or not: an object kept out of the scene
+  /// can be pictured), alone on a transparent background, `width` x `height`, its edges smoothed
+  /// by drawing it larger first. For pictures made once (a shop's portraits), not every frame;
+  /// nullptr when it cannot be drawn.
+  TexturePtr DrawObjectPicture(const GameObject& root, const PictureView& view, int width, int height);
+  /// Samples per pixel of the window's own picture.
+  int WindowSamples() const { return _windowSamples; }
   int Width() const;
   int Height() const;
 
@@ -64,8 +88,14 @@ class Renderer : public RuntimeService {
   Window* GetWindow() const { return _window; }
 
  private:
-  void DrawCameras();
+  /// Draws the cameras' views into the bound framebuffer of `width` x `height`.
+  void DrawCameras(int width, int height);
   void DrawOverlays();
+  /// Draws the 3D view into the scene target when the settings ask for another resolution or
+  /// samples than the window's; false when it drew nothing (the window is then drawn directly).
+  bool DrawCamerasOffscreen(int width, int height);
+  /// Stretches a texture over the bound framebuffer's viewport.
+  void CopyToScreen(unsigned texture);
 
   Runtime& _runtime;
   Window* _window = nullptr;
@@ -79,6 +109,10 @@ class Renderer : public RuntimeService {
   std::vector<Camera*> _cameras;     // this frame's, in drawing order
   std::vector<IOverlay*> _overlays;  // this frame's, in drawing order
   std::vector<MeshVertex> _skinScratch;
+  std::unique_ptr<RenderTarget> _sceneTarget;
+  unsigned _copyVertexArray = 0;
+  int _windowSamples = 1;
+  bool _sceneTargetRefused = false;
   RenderStats _stats;
   bool _presentEnabled = true;
   bool _drawn = false;

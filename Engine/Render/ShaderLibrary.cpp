@@ -160,6 +160,27 @@ void main() {
 }
 )";
 
+// The 3D view drawn into a picture of its own, stretched over the screen: one triangle that
+// covers it, made from the vertex number alone.
+constexpr std::string_view CopyVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = corner;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view CopyFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uMainTex;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uMainTex, vUv).rgb, 1.0);
+}
+)";
+
 struct Source {
   std::string_view name;
   std::string_view vertex;
@@ -167,13 +188,14 @@ struct Source {
   std::string_view fragment;
 };
 
-constexpr std::array<Source, 6> Sources = {{
+constexpr std::array<Source, 7> Sources = {{
     {"Standard", LitVertex, LitCommon, StandardFragment},
     {"Unlit", LitVertex, LitCommon, UnlitFragment},
     {"Toon/Hair", LitVertex, LitCommon, ToonFragment},
     {"Toon", LitVertex, LitCommon, ToonFragment},
     {"UI", UiVertex, {}, UiFragment},
     {"BlobShadow", ShadowVertex, {}, ShadowFragment},
+    {"Copy", CopyVertex, {}, CopyFragment},
 }};
 
 }  // namespace

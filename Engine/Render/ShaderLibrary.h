@@ -1,6 +1,7 @@
 #pragma once
 /// The built-in shaders by name: "Standard" (soft directional light, flat faces), "Unlit",
-/// "Toon/Hair" (banded light with a rim), and the internal "UI" and "BlobShadow" programs.
+/// "Toon/Hair" (banded light with a rim), and the internal "UI", "BlobShadow" and "Copy" (a picture
+/// stretched over the screen) programs.
 #include <map>
 #include <memory>
 #include <string>

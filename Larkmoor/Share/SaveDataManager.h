@@ -151,6 +151,10 @@ class SaveDataManager : public shared::PersistentSingleton<SaveDataManager> {
   /// Removes the save file with every record of every part of the game. The preferences stay.
   void Delete();
 
+  /// Moves whenever a record may have changed (savestore::SaveStore::ChangeCount): a screen that
+  /// shows a stored value reads it again only when this moved.
+  std::uint64_t ChangeCount() const { return Store().ChangeCount(); }
+
   /// The file, opened at first use in the data folder.
   savestore::SaveStore& Store() const;
 

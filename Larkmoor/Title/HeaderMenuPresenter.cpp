@@ -1,6 +1,7 @@
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Common/PlayerData/CharacterNameRepository.h"
@@ -51,8 +52,17 @@ void HeaderMenuPresenter::Awake() {
 }
 
 void HeaderMenuPresenter::Start() {
+  elapsedTime = 0;
   RefreshMoney();
   if (_saveDataManager) _moneyListener = _saveDataManager->MoneyUpdated.Add([this] { OnMoneyUpdated(); });
+}
+
+void HeaderMenuPresenter::Update() {
+  elapsedTime += engine::Time::DeltaTime();
+  if (elapsedTime < UpdateIntervalTime) return;
+  elapsedTime = 0;
+  if (!_saveDataManager || _saveDataManager->ChangeCount() == _readAtChange) return;
+  RefreshMoney();
 }
 
 void HeaderMenuPresenter::OnMoneyUpdated() {
@@ -62,8 +72,12 @@ void HeaderMenuPresenter::OnMoneyUpdated() {
 
 void HeaderMenuPresenter::RefreshMoney() {
   if (!_saveDataManager || !_headerMenuView || !_headerMenuView->moneyText) return;
+  _readAtChange = _saveDataManager->ChangeCount();
   if (_saveDataManager->OpenError()) return;  // the title says why
-  _headerMenuView->moneyText->SetText(std::to_string(_saveDataManager->GetMoney()));
+  const int money = _saveDataManager->GetMoney();
+  if (_shownMoney == money) return;
+  _shownMoney = money;
+  _headerMenuView->moneyText->SetText(std::to_string(money));
 }
 
 void HeaderMenuPresenter::OnDestroy() {

@@ -1,6 +1,9 @@
 #pragma once
 /// The header of the title and the town: the money (refreshed at once on every change and
 /// once a second besides), the player's name, and in the town the quest, warp and title buttons.
+#include <cstdint>
+#include <optional>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -39,15 +42,20 @@ class IShowable {
   virtual void Show() = 0;
 };
 
-/// The header's buttons and its name and money. The money is read at Start and again whenever
-/// the save manager says it changed (every write of the money does), never polled: a frame of
-/// the town reads nothing from the save file.
+/// The header's buttons and its name and money. The money is shown at Start, at once whenever
+/// the save manager says it changed, and once a second besides (which catches a write of the
+/// money that told nobody). The once-a-second look reads the file only when the save file's
+/// change count moved, so a frame in which nothing was saved reads nothing and allocates nothing.
 class HeaderMenuPresenter : public engine::Component {
  public:
+  static constexpr float UpdateIntervalTime = 1.0f;
+
   void Construct(CharacterNameRepository& characterNameRepository);
   void Awake() override;
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
+  /// Reads the money and shows it.
   void RefreshMoney();
 
   engine::Ref<HeaderMenuView> _headerMenuView;
@@ -63,6 +71,10 @@ class HeaderMenuPresenter : public engine::Component {
   engine::Ref<SaveDataManager> _saveDataManager;
   CharacterNameRepository* _characterNameRepository = nullptr;
   engine::Event<>::ListenerId _moneyListener = 0;
+  float elapsedTime = 0;  // NOLINT(readability-identifier-naming)
+  /// The save file's change count when the money was last read, and the amount shown.
+  std::uint64_t _readAtChange = 0;
+  std::optional<int> _shownMoney;
 };
 
 }  // namespace larkmoor

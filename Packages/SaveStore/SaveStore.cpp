@@ -233,6 +233,7 @@ void SaveStore::Transaction::End(bool commit) {
   }
   _store = nullptr;
   --store._transactionDepth;
+  ++store._changeCount;  // an undone change puts values back
   sqlite3* db = store._connection ? store._connection->db : nullptr;
   if (!db) return;  // closed after a failure: nothing of it is in the file
   const std::string savepoint = "level" + std::to_string(_level);
@@ -292,6 +293,7 @@ void SaveStore::CheckTransactionAlive(std::string_view key) const {
 void SaveStore::SaveJson(std::string_view key, const std::string& json) {
   Open(true);
   CheckTransactionAlive(key);
+  ++_changeCount;
   sqlite3_stmt* statement = _connection->upsert;
   StatementUse use(statement);
   BindKey(statement, key);
@@ -344,6 +346,7 @@ std::vector<std::string> SaveStore::Keys() const {
 void SaveStore::DeleteKey(std::string_view key) {
   if (!Open(false)) return;
   CheckTransactionAlive(key);
+  ++_changeCount;
   sqlite3_stmt* statement = _connection->remove;
   StatementUse use(statement);
   BindKey(statement, key);
@@ -357,6 +360,7 @@ void SaveStore::DeleteFile() {
   // Closing checkpoints and removes the log, so a crash between the removals below never leaves
   // a log that could be replayed onto a later file.
   Close();
+  ++_changeCount;
   std::error_code ec;
   std::filesystem::remove(WithSuffix(_path, "-wal"), ec);
   std::filesystem::remove(WithSuffix(_path, "-shm"), ec);

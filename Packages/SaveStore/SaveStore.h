@@ -72,6 +72,10 @@ class SaveStore {
   /// Begins a transaction (creating the file if there is none); see Transaction.
   Transaction BeginTransaction();
   bool InTransaction() const { return _transactionDepth > 0; }
+  /// A number that moves whenever what the file holds may have changed through this store (a
+  /// save, a deletion, a transaction's end). Cheap to ask every frame: a screen that shows a
+  /// stored value reads it again only when this moved.
+  std::uint64_t ChangeCount() const { return _changeCount; }
 
   /// Writes or overwrites the value under `key` (numbers, strings, lists, records with to_json).
   template <class T>
@@ -159,6 +163,7 @@ class SaveStore {
   std::filesystem::path _path;
   mutable std::unique_ptr<Connection> _connection;
   int _transactionDepth = 0;
+  std::uint64_t _changeCount = 0;
 };
 
 }  // namespace savestore

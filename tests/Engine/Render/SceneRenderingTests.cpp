@@ -13,6 +13,7 @@
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PrimitiveMesh.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/ScreenCapture.h"
 #include "Engine/Render/SkinnedMeshRenderer.h"
@@ -199,6 +200,80 @@ TEST_F(SceneRenderingTest, GalleryDrawsItsControlsAndWorld) {
   if (const char* shot = std::getenv("LARKMOOR_GALLERY_SCREENSHOT")) driver.Screenshot(shot);
   driver.Click("OkButton");
   EXPECT_FALSE(driver.Exists("Canvas/Dialog"));
+}
+
+// Pixels on the box's outline that are neither the box's colour nor the sky: smoothed edges.
+int BlendedEdgePixels(const Frame& frame, const Color& box) {
+  int blended = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      const Color c = frame.At(x, y);
+      if (!Near(c, box, 0.05f) && !Near(c, Sky, 0.05f)) ++blended;
+    }
+  }
+  return blended;
+}
+
+TEST_F(SceneRenderingTest, TheThreeDViewFollowsTheRenderSettingsAndTheInterfaceStaysSharp) {
+  const Color red = Color::Hex(0xE03030);
+  Box({0.3f, 0, 0}, red, {2.0f, 1.2f, 1.0f})->GetTransform().SetRotation(math::Euler({0, 0, 17}));
+  auto* canvas = UiBuilder::CreateCanvas("Canvas");
+  auto* panel = UiBuilder::CreateElement(canvas->GetTransform(), "Panel", {0, 0}, {0, 0}, {540, 300});
+  panel->GetGameObject().AddComponent<Image>(Color::Hex(0x1F2A44));
+  auto& settings = runtime.GetService<RenderSettings>();
+
+  const Frame full = Draw();
+  EXPECT_EQ(renderer.LastFrame().sceneWidth, Width);
+  EXPECT_EQ(renderer.LastFrame().sceneSamples, 1);
+  const int jaggedEdges = BlendedEdgePixels(full, red);
+
+  settings.SetSceneSamples(4);
+  const Frame smooth = Draw();
+  EXPECT_EQ(renderer.LastFrame().sceneWidth, Width);
+  EXPECT_EQ(renderer.LastFrame().sceneSamples, 4);
+  EXPECT_GT(BlendedEdgePixels(smooth, red), jaggedEdges + 40) << "multisampling smooths the slanted edges";
+
+  settings.SetSceneSamples(1);
+  settings.SetSceneScale(0.5f);
+  const Frame half = Draw();
+  EXPECT_EQ(renderer.LastFrame().sceneWidth, Width / 2);
+  EXPECT_EQ(renderer.LastFrame().sceneHeight, Height / 2);
+  // The box is where it was, stretched back over the screen; the panel keeps its sharp edge.
+  const Vector3 center = camera->WorldToScreenPoint({0.3f, 0, 0});
+  EXPECT_TRUE(Near(half.At(static_cast<int>(center.x), static_cast<int>(center.y)), red));
+  const int panelTop = static_cast<int>(panel->GetScreenRect().y + panel->GetScreenRect().height);
+  EXPECT_TRUE(Near(half.At(40, panelTop - 2), Color::Hex(0x1F2A44), 0.02f));
+  EXPECT_TRUE(Near(half.At(40, panelTop + 2), Sky, 0.02f));
+}
+
+TEST_F(SceneRenderingTest, APictureOfOneObjectShowsItAloneOnATransparentBackground) {
+  const Color red = Color::Hex(0xE03030);
+  GameObject* holder = GameObject::Create("Studio");
+  holder->SetActive(false);  // never part of a frame
+  GameObject* subject = Box({0, 0, 0}, red);
+  subject->GetTransform().SetParent(&holder->GetTransform());
+  Box({0, 0, 3}, Color::Hex(0x30E030), {8, 8, 0.5f});  // behind it, in the scene
+
+  TexturePtr picture = renderer.DrawObjectPicture(*holder, {.position = {0, 0, -4}, .lookAt = {0, 0, 0}}, 64, 80);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->Width(), 64);
+  ASSERT_EQ(picture->Height(), 80);
+  EXPECT_EQ(picture->GetPixel(2, 2).a, 0) << "the scene behind is not in the picture";
+  const Color middle = picture->GetPixel(32, 40);
+  EXPECT_FLOAT_EQ(middle.a, 1);
+  EXPECT_TRUE(Near(middle, red, 0.2f));
+  // Along the box's side the edge is partly covered, not cut.
+  int soft = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const float a = picture->GetPixel(x, y).a;
+      if (a > 0.05f && a < 0.95f) ++soft;
+    }
+  }
+  EXPECT_GT(soft, 20);
+  // The frame itself is unchanged by it.
+  const Frame frame = Draw();
+  EXPECT_TRUE(Near(frame.At(Width / 2, Height / 2), Color::Hex(0x30E030)));
 }
 
 }  // namespace
