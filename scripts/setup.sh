@@ -13,7 +13,7 @@ packages=(
   libsqlite3-dev sqlite3 nlohmann-json3-dev libcurl4-openssl-dev
   libqqwing-dev libspdlog-dev libfmt-dev libcli11-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libtinygltf-dev
+  libtinygltf-dev xdg-user-dirs
 )
 
 missing=()
