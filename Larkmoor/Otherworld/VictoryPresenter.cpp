@@ -1,5 +1,6 @@
 #include "Larkmoor/Otherworld/VictoryPresenter.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Larkmoor/Common/Ui/Captions.h"

@@ -76,7 +76,9 @@ HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bo
   auto* view = header->AddComponent<HeaderMenuView>();
   view->localize = localize;
   view->moneyText = Pill(header->GetTransform(), "Money", {0, 0.5f}, {20, 0}, {340, 110}, UiTheme::Sun, "C");
-  view->nameText = Pill(header->GetTransform(), "Name", {0, 0.5f}, {380, 0}, {360, 110}, UiTheme::Mint, "");
+  // In the title the bonus button sits between the two pills.
+  view->nameText = Pill(header->GetTransform(), "Name", {0, 0.5f}, {townButtons ? 380.0f : 508.0f, 0}, {360, 110},
+                        UiTheme::Mint, "");
   if (townButtons) {
     // Quest and warp panels come with their own screens; the buttons hold their places.
     auto* quest = ui::Button(header->GetTransform(), "QuestButton", "!", {1, 0.5f}, {-330, 0}, {120, 120},

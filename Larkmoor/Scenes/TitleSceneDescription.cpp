@@ -21,6 +21,7 @@
 #include "Larkmoor/InGame/Character/CharacterAnimationPlayer.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Scenes/ScenePieces.h"
+#include "Larkmoor/Scenes/TitleMenus.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
 #include "Larkmoor/Title/SaveErrorPresenter.h"
 #include "Larkmoor/Title/StartButtonView.h"
@@ -74,7 +75,8 @@ void MakerServices(engine::GameObject& root, shared::Localize* localize) {
 }  // namespace
 
 void BuildTitle(engine::Scene& scene) {
-  MainCamera({0.0f, 1.7f, -6.2f}, {0.0f, 1.15f, 0.0f})->SetFieldOfView(38);
+  engine::Camera* camera = MainCamera({0.0f, 1.7f, -6.2f}, {0.0f, 0.8f, 0.0f});
+  camera->SetFieldOfView(38);
   // From over the viewer's shoulder, so the character's face is lit.
   Sun({45, 20, 0});
   // The stage, the lawn and the trees behind: Assets/Scenes/Title.json.
@@ -92,11 +94,13 @@ void BuildTitle(engine::Scene& scene) {
   name->SetBold(true);
   name->SetDropShadow(true);
 
-  auto* start = ui::Button(canvasTransform, "StartButton", "Game Start", {0.5f, 0}, {0, 200}, {640, 170});
+  auto* start = ui::Button(canvasTransform, "StartButton", "Game Start", {0.5f, 0}, {0, 410}, {600, 150});
   ui::CaptionOf(*start)->SetFontSize(UiTheme::TitleSize * 0.8f);
   auto* startView = start->GetGameObject().AddComponent<StartButtonView>();
   startView->_text = ui::CaptionOf(*start);
   startView->_localize = localize;
+
+  const TitleHeaderTargets menus = TitleMenus(canvasTransform, *header, localize, *camera, logo);
 
   LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Off to school");
 
@@ -117,7 +121,10 @@ void BuildTitle(engine::Scene& scene) {
   presenter->_view = view;
   presenter->_loadingPresenter = loading;
   presenter->_adMobInterstitial = root->AddComponent<fennick::AdMobInterstitial>();
-  root->AddComponent<HeaderMenuPresenter>()->_headerMenuView = header;
+  auto* headerPresenter = root->AddComponent<HeaderMenuPresenter>();
+  headerPresenter->_headerMenuView = header;
+  headerPresenter->_settingView = menus.settings;
+  headerPresenter->_additionalPointPresenter = menus.bonus;
   auto* saveError = root->AddComponent<SaveErrorPresenter>();
   saveError->_panel = errorPanel;
   saveError->_message = errorText;
@@ -125,7 +132,7 @@ void BuildTitle(engine::Scene& scene) {
 
   MakerServices(*root, localize);
 
-  inject::InstallScene(scene, {TitleSceneInstaller(character)});
+  inject::InstallScene(scene, {TitleSceneInstaller(character, localize, ShopEntry)});
 }
 
 }  // namespace larkmoor::scenes

@@ -1,6 +1,7 @@
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
@@ -10,6 +11,10 @@
 #include "Packages/Reactive/Observable.h"
 
 namespace larkmoor {
+
+void ShowablePanel::Show() {
+  GetGameObject().SetActive(true);
+}
 
 void HeaderMenuPresenter::Construct(CharacterNameRepository& characterNameRepository) {
   _characterNameRepository = &characterNameRepository;

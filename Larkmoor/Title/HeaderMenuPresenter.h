@@ -42,6 +42,12 @@ class IShowable {
   virtual void Show() = 0;
 };
 
+/// A panel that opens by being activated (put it on the panel's root object).
+class ShowablePanel : public engine::Component, public IShowable {
+ public:
+  void Show() override;
+};
+
 /// The header's buttons and its name and money. The money is shown at Start, at once whenever
 /// the save manager says it changed, and once a second besides (which catches a write of the
 /// money that told nobody). The once-a-second look reads the file only when the save file's

@@ -1,5 +1,6 @@
 #include "Larkmoor/Title/TitleScene.h"
 
+#include "Larkmoor/Common/GameSettings.h"
 #include "Larkmoor/Common/MasterData/MasterDataLoader.h"
 #include "Larkmoor/InGame/Appearance/CharacterLoader.h"
 #include "Larkmoor/Share/PlayerDataLoader.h"
@@ -15,6 +16,11 @@ void TitleScene::Construct(SaveDataInitializer& saveDataInitializer, MasterDataL
   _masterDataLoader = &masterDataLoader;
   _playerDataLoader = &playerDataLoader;
   _characterLoader = &characterLoader;
+}
+
+void TitleScene::Awake() {
+  Initialize();
+  GameSettings::ApplyStored();
 }
 
 void TitleScene::Initialize() {

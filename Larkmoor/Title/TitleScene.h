@@ -14,7 +14,8 @@ class TitleScene : public engine::Component {
  public:
   void Construct(SaveDataInitializer& saveDataInitializer, MasterDataLoader& masterDataLoader,
                  PlayerDataLoader& playerDataLoader, CharacterLoader& characterLoader);
-  void Awake() override { Initialize(); }
+  /// The player's settings (GameSettings), then Initialize.
+  void Awake() override;
   void Initialize();
   void LoadData();
 

@@ -19,6 +19,7 @@
 #include "Larkmoor/Share/SaveDataInitializer.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Larkmoor/Title/MissionContentPresenter.h"
+#include "Larkmoor/Title/ShopProductContentPresenter.h"
 #include "Shared/Localize.h"
 
 namespace larkmoor {
@@ -51,6 +52,7 @@ void InstallCommonSceneBindings(inject::Container& c, engine::GameObject* charac
 
 void TitleSceneInstaller::InstallBindings(inject::Container& c) const {
   c.Bind<SaveDataInitializer>().AsSingle();
+  if (_shopEntry) c.BindFactory<ShopProductContentPresenter>(_shopEntry);
   c.Bind<CharacterStatus>().AsSingle();
   if (_localize) c.Bind<shared::Localize>().FromInstance(*_localize.Get());
   InstallCommonSceneBindings(c, _character.Get());

@@ -18,14 +18,18 @@ void InstallCommonSceneBindings(inject::Container& container, engine::GameObject
 
 class TitleSceneInstaller {
  public:
-  explicit TitleSceneInstaller(engine::GameObject* character, shared::Localize* localize = nullptr)
-      : _character(character), _localize(localize) {}
+  /// `shopEntry` builds one shop entry (the factory's template); `localize` is the scene's text
+  /// lookup.
+  TitleSceneInstaller(engine::GameObject* character, shared::Localize* localize = nullptr,
+                      engine::PrefabBuilder shopEntry = {})
+      : _character(character), _localize(localize), _shopEntry(std::move(shopEntry)) {}
   void InstallBindings(inject::Container& container) const;
   void operator()(inject::Container& container) const { InstallBindings(container); }
 
  private:
   engine::Ref<engine::GameObject> _character;
   engine::Ref<shared::Localize> _localize;
+  engine::PrefabBuilder _shopEntry;
 };
 
 /// The project-wide bindings: the map table every scene's loader shares.

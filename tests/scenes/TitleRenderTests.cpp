@@ -1,10 +1,16 @@
-// The title drawn offscreen: the dressed character really puts pixels on the screen, and the
-// start button is the coral main action.
+// The title drawn offscreen: the dressed character really puts pixels on the screen, the start
+// button is the coral main action, the shop's entries get their pictures, a screenshot share
+// writes the picture, and the graphics quality changes how the 3D view is drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <vector>
 
+#include "Engine/Automation/SceneDriver.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
 #include "Engine/Render/Renderer.h"
@@ -12,6 +18,11 @@
 #include "Engine/Render/Window.h"
 #include "Engine/UI/RectTransform.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
+#include "Larkmoor/Title/ProductPortraits.h"
+#include "Larkmoor/Title/ShopPresenter.h"
+#include "Larkmoor/Title/ShopProductContentPresenter.h"
+#include "Larkmoor/Title/ShopProductContentView.h"
+#include "Packages/Share/NativeShare.h"
 #include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
@@ -24,6 +35,7 @@ struct TitleRender : ::testing::Test {
   std::unique_ptr<engine::Window> window =
       engine::Window::Open({.title = "test", .width = Width, .height = Height, .offscreen = true, .vsync = false});
   std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<engine::SceneDriver> driver;
 
   void SetUp() override {
     engine::RuntimeOptions options;
@@ -35,8 +47,12 @@ struct TitleRender : ::testing::Test {
     RegisterLarkmoor(*runtime);
     runtime->LoadScene(TitleScenePath);
     runtime->StepFrames(10);
+    driver = std::make_unique<engine::SceneDriver>(*runtime);
   }
-  void TearDown() override { runtime.reset(); }
+  void TearDown() override {
+    driver.reset();
+    runtime.reset();
+  }
 
   std::shared_ptr<engine::Texture> Capture(const char* name) {
     auto path = folder / name;
@@ -80,6 +96,71 @@ TEST_F(TitleRender, TheDressedCharacterIsDrawnAndTheStartButtonIsCoral) {
   EXPECT_GT(button.r, 0.8f);
   EXPECT_LT(button.g, 0.65f);
   EXPECT_LT(button.b, 0.55f);
+}
+
+TEST_F(TitleRender, EveryShopEntryGetsItsPictureOneDrawnPerFrame) {
+  auto& portraits = ProductPortraits::Current();
+  const int before = portraits.DrawnCount();
+  driver->Click("CharacterButton");
+  auto* shop = runtime->FindObjectOfType<ShopPresenter>();
+  ASSERT_NE(shop, nullptr);
+  int lastCount = portraits.DrawnCount();
+  for (int frame = 0; frame < 6; ++frame) {
+    driver->StepFrames(1);
+    EXPECT_LE(portraits.DrawnCount() - lastCount, 1) << "no frame draws two";
+    lastCount = portraits.DrawnCount();
+  }
+  for (const auto& entry : shop->Entries()) EXPECT_TRUE(entry->View()->ShowsPicture()) << entry->ProductId();
+  EXPECT_EQ(portraits.DrawnCount() - before, 4);
+  // A category shown again draws nothing new; hair shows its swatches at once.
+  driver->Click("BackButton");
+  driver->Click("CharacterButton");
+  EXPECT_EQ(portraits.DrawnCount() - before, 4);
+  driver->Click("BackButton");
+  driver->Click("HairButton");
+  for (const auto& entry : shop->Entries()) EXPECT_TRUE(entry->View()->ShowsPicture()) << entry->ProductId();
+}
+
+TEST_F(TitleRender, AScreenshotShareWritesThePictureAndItsCaption) {
+  share::ShareSettings::Current().picturesFolder = folder / "Pictures";
+  driver->Click("ScreenshotButton");
+  driver->StepSeconds(1.5);
+  ASSERT_TRUE(driver->Exists("ShareSheet"));
+  std::vector<std::filesystem::path> pictures, captions;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "Pictures" / "Larkmoor")) {
+    (entry.path().extension() == ".png" ? pictures : captions).push_back(entry.path());
+  }
+  ASSERT_EQ(pictures.size(), 1u);
+  ASSERT_EQ(captions.size(), 1u);
+  auto picture = engine::Texture::LoadPng(pictures[0].string());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), Width);
+  EXPECT_EQ(picture->Height(), Height);
+  std::ifstream in(captions[0]);
+  std::stringstream caption;
+  caption << in.rdbuf();
+  EXPECT_EQ(caption.str(), "Taken with Larkmoor Games\nhttps://fennick.example/larkmoor\n");
+  EXPECT_TRUE(std::filesystem::exists(folder / "screenshot2.png"));
+  driver->Click("ShareCloseButton");
+  driver->StepFrames(1);
+  EXPECT_FALSE(driver->Exists("ShareSheet"));
+}
+
+TEST_F(TitleRender, TheGraphicsQualityChangesHowTheThreeDViewIsDrawn) {
+  driver->Click("SettingButton");
+  driver->StepFrames(8);
+  driver->Click("LeftButton");  // Middle
+  driver->StepFrames(1);
+  EXPECT_EQ(engine::Renderer::Current()->LastFrame().sceneWidth, Width);
+  EXPECT_EQ(engine::Renderer::Current()->LastFrame().sceneSamples, 1);
+  driver->Click("LeftButton");  // Low
+  driver->StepFrames(1);
+  EXPECT_EQ(engine::Renderer::Current()->LastFrame().sceneWidth, Width / 2);
+  EXPECT_EQ(engine::Renderer::Current()->LastFrame().sceneHeight, Height / 2);
+  driver->Click("LeftButton");  // High again
+  driver->StepFrames(1);
+  EXPECT_EQ(engine::Renderer::Current()->LastFrame().sceneWidth, Width);
+  EXPECT_GT(engine::Renderer::Current()->LastFrame().sceneSamples, 1);
 }
 
 }  // namespace

@@ -1,14 +1,21 @@
 #include "Larkmoor/Common/Loading/LoadingScenePresenter.h"
 
 #include "Engine/UI/Slider.h"
-#include "Shared/Loading/SceneLoading.h"
+#include "Larkmoor/Common/GameSettings.h"
 #include "Larkmoor/Share/SaveDataManager.h"
+#include "Shared/Loading/SceneLoading.h"
 
 namespace larkmoor {
 
-void BootScene::Awake() { SaveDataManager::Instance(); }
+void BootScene::Awake() {
+  SaveDataManager::Instance();
+  // The player's graphics quality and sound switch hold from the first frame of every start.
+  GameSettings::ApplyStored();
+}
 
-void LoadingSceneWithPathPresenter::Awake() { SaveDataManager::Instance(); }
+void LoadingSceneWithPathPresenter::Awake() {
+  SaveDataManager::Instance();
+}
 
 void LoadingSceneWithPathPresenter::LoadNextScene() {
   if (_view && _view->LoadingUi) _view->LoadingUi->SetActive(true);
