@@ -249,7 +249,7 @@ NameEditPresenter* NameEditPanel(engine::Transform& canvas, shared::Localize* lo
 
 SettingPresenter* SettingsPanel(engine::Transform& canvas, shared::Localize* localize) {
   engine::GameObject* panel = nullptr;
-  auto* root = ModalPanel(canvas, "SettingPanel", {920, 1140}, panel);
+  auto* root = ModalPanel(canvas, "SettingPanel", {920, 1060}, panel);
   auto& p = panel->GetTransform();
   auto* view = root->AddComponent<SettingView>();
   view->_localize = localize;
@@ -375,7 +375,7 @@ TitleHeaderTargets TitleMenus(engine::Transform& canvas, HeaderMenuView& header,
   auto* rig = camera.GetGameObject().AddComponent<TitleCameraRig>();
   rig->stage = {camera.GetTransform().Position(), {0, 0.8f, 0}};
   // The student raised above the shop's list, a little further away.
-  rig->shop = {{0, 1.1f, -7.4f}, {0, -0.45f, 0}};
+  rig->shop = {{0, 1.1f, -7.4f}, {0, -0.38f, 0}};
 
   TitleFooterMenuView* footerView = Footer(canvas, localize);
   ScreenshotControl(canvas);

@@ -5,12 +5,26 @@
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiTheme.h"
 #include "Larkmoor/Common/PlayerData/CharacterNameRepository.h"
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Packages/Reactive/Observable.h"
 
 namespace larkmoor {
+
+namespace {
+constexpr std::size_t ShortNameLength = 6;
+
+/// Characters, not bytes, of UTF-8 text.
+std::size_t CharacterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) {
+    if ((c & 0xC0) != 0x80) ++count;
+  }
+  return count;
+}
+}  // namespace
 
 void ShowablePanel::Show() {
   GetGameObject().SetActive(true);
@@ -27,7 +41,11 @@ void HeaderMenuPresenter::Awake() {
   if (_characterNameRepository) {
     _characterNameRepository->CharacterName()
         .Subscribe([this](const std::string& name) {
-          if (_headerMenuView && _headerMenuView->nameText) _headerMenuView->nameText->SetText(name);
+          if (!_headerMenuView || !_headerMenuView->nameText) return;
+          // A long name takes the smaller type, so it stays inside its pill.
+          _headerMenuView->nameText->SetFontSize(CharacterCount(name) > ShortNameLength ? engine::UiTheme::CaptionSize
+                                                                                       : engine::UiTheme::BodySize);
+          _headerMenuView->nameText->SetText(name);
         })
         .AddTo(*this);
   }
