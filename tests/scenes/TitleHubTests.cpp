@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -114,8 +115,8 @@ struct TitleHub : ::testing::Test {
 };
 
 // Every record of a purchase agrees with the others: what "ItemList" names, what the purchase
-// counts own, what the money paid for, and a selection of owned products.
-void ExpectConsistentSave(SaveDataManager& save, int spent, const std::string& what) {
+// counts own, the money left, and a selection of owned products.
+void ExpectConsistentSave(SaveDataManager& save, int money, const std::string& what) {
   const auto items = save.Load<std::vector<int>>("ItemList");
   const auto purchases = save.Load<std::vector<ProductData>>("ShopPlayerDataKey");
   std::set<int> owned;
@@ -124,10 +125,14 @@ void ExpectConsistentSave(SaveDataManager& save, int spent, const std::string& w
     EXPECT_TRUE(owned.insert(p.id).second) << what << ": one entry per product";
   }
   EXPECT_EQ(std::set<int>(items.begin(), items.end()), owned) << what;
-  EXPECT_EQ(save.GetMoney(), 400 - spent) << what;
+  EXPECT_EQ(save.GetMoney(), money) << what;
   const auto selection = save.Load<PlayerData>("PlayerData");
-  const std::vector<std::pair<int, int>> characterClothes = {{1, 1025}, {2, 1050}, {3, 1125}, {4, 1081}};
   EXPECT_TRUE(owned.count(selection.CharacterId)) << what << ": the selected character is owned";
+  // The products of the clothes and hair these cases choose (the shop table's rows).
+  const std::map<int, int> clothesProducts = {{24, 1025}, {25, 1026}, {109, 1050}};
+  const std::map<int, int> hairProducts = {{1, 5000}, {3, 5002}};
+  EXPECT_TRUE(owned.count(clothesProducts.at(selection.ClothesId))) << what << ": the selected clothes are owned";
+  EXPECT_TRUE(owned.count(hairProducts.at(selection.HairId))) << what << ": the selected hair is owned";
 }
 
 TEST_F(TitleHub, TheShopBuysAndChoosesThroughItsButtonsAndTheSaveAgreesAfterARestart) {
@@ -146,7 +151,7 @@ TEST_F(TitleHub, TheShopBuysAndChoosesThroughItsButtonsAndTheSaveAgreesAfterARes
   driver->Click("ClothButton");
   EXPECT_EQ(ListedProducts(), (std::vector<int>{1025, 1026, 1027, 1028, 1029, 1030}));
   driver->Click("BackButton");
-  ExpectConsistentSave(Save(), 0, "first start");
+  ExpectConsistentSave(Save(), 400, "first start");
 
   struct Case {
     const char* what;
@@ -219,7 +224,7 @@ TEST_F(TitleHub, TheShopBuysAndChoosesThroughItsButtonsAndTheSaveAgreesAfterARes
       }
     }
     Restart();
-    ExpectConsistentSave(Save(), c.money - c.expectedMoney + (400 - c.money), c.what);
+    ExpectConsistentSave(Save(), c.expectedMoney, c.what);
     EXPECT_EQ(Selection(), c.expectedSelection) << c.what << " after a restart";
   }
 }
