@@ -6,6 +6,7 @@
 #include "Engine/Render/TextureLoader.h"
 #include "Engine/Resources/Resources.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
+#include "MineSweeper/Scenes/MineSweeperScenes.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 
 namespace app {
@@ -23,6 +24,7 @@ void RegisterGame(engine::Runtime& runtime) {
   engine::GalleryScene::Register(runtime.Scenes());
   larkmoor::RegisterLarkmoor(runtime);
   sudoku::RegisterSudokuScenes(runtime);
+  minesweeper::RegisterMineSweeperScenes(runtime);
   // Last: only the entries no mini-game has registered get a stand-in.
   RegisterMiniGamePlaceholders(runtime);
 }

@@ -138,6 +138,59 @@ TouchResult MineField::Touch(int row, int col, bool flagMode) {
   return TouchResult::Opened;
 }
 
+TouchResult MineField::Chord(int row, int col) {
+  const MineCell& cell = At(row, col);
+  if (IsGameOver() || !cell.isVisited || cell.isFlagged || cell.adjacentMine == 0 ||
+      FlagsAround(row, col) != cell.adjacentMine) {
+    return TouchResult::Ignored;
+  }
+  bool opened = false;
+  bool mineOpened = false;
+  for (int di = -1; di <= 1; ++di) {
+    for (int dj = -1; dj <= 1; ++dj) {
+      const int i = row + di;
+      const int j = col + dj;
+      if ((di == 0 && dj == 0) || !IsOnBoard(i, j)) {
+        continue;
+      }
+      const MineCell& neighbour = Cell(i, j);
+      if (neighbour.isVisited || neighbour.isFlagged) {
+        continue;
+      }
+      opened = true;
+      if (neighbour.isMine) {
+        mineOpened = true;
+      } else {
+        Discover(i, j);
+      }
+    }
+  }
+  if (mineOpened) {
+    _state = MineGameState::Lost;
+    return TouchResult::Lost;
+  }
+  if (!opened) {
+    return TouchResult::Ignored;
+  }
+  if (IsFinished()) {
+    _state = MineGameState::Won;
+    return TouchResult::Won;
+  }
+  return TouchResult::Opened;
+}
+
+int MineField::FlagsAround(int row, int col) const {
+  int flags = 0;
+  for (int di = -1; di <= 1; ++di) {
+    for (int dj = -1; dj <= 1; ++dj) {
+      if ((di != 0 || dj != 0) && IsOnBoard(row + di, col + dj) && Cell(row + di, col + dj).isFlagged) {
+        ++flags;
+      }
+    }
+  }
+  return flags;
+}
+
 void MineField::Discover(int row, int col) {
   // An explicit stack in place of recursion keeps boards of any size off the call stack; pushing
   // the neighbours in reverse visits them up, down, left, right, as the recursive fill would.

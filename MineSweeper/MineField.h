@@ -83,6 +83,13 @@ class MineField {
   /// The flood fill from a cell: opens it (a flagged cell is marked opened and keeps its flag) and,
   /// when it has no neighbouring mine, spreads to its four orthogonal neighbours.
   void Discover(int row, int col);
+  /// Chording on an opened number whose flags are all placed (as many flagged neighbours as its
+  /// number): opens every other covered neighbour as a touch would, flood fill included. A wrong
+  /// flag leaves a mine among them, and opening it loses. Anything else is Ignored: a covered or
+  /// flagged cell, a 0, a number with too few or too many flags, or nothing left to open.
+  TouchResult Chord(int row, int col);
+  /// Flags among the cell's eight neighbours.
+  int FlagsAround(int row, int col) const;
 
  private:
   MineCell& At(int row, int col);

@@ -1,5 +1,6 @@
 #include "MineSweeper/MinePuzzleBoard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "Engine/Core/Errors.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Material.h"
@@ -119,18 +121,43 @@ Tile* MinePuzzleBoard::TileAtScreenPoint(engine::Vector2 screen) const {
 void MinePuzzleBoard::Update() {
   engine::EventSystem* events = engine::EventSystem::Current();
   const auto overControl = [events](engine::Vector2 at) { return events && events->Raycast(at); };
+  const engine::Runtime& runtime = engine::Runtime::Current();
+  const float slop =
+      DragSlopShare * static_cast<float>(std::min(runtime.ScreenWidth(), runtime.ScreenHeight()));
+  const MineSweeperGameSettings* settings = MineSweeperGameSettings::Instance();
+  const bool longPress = settings && settings->Options().longPressFlag;
+  const double now = engine::Time::ElapsedTime();
   for (int i = 0; i < engine::Input::TouchCount(); ++i) {
     const engine::Touch touch = engine::Input::GetTouch(i);
     if (touch.phase == engine::TouchPhase::Began) {
-      _pressed[touch.fingerId] = overControl(touch.position) ? nullptr : TileAtScreenPoint(touch.position);
+      Tile* tile = overControl(touch.position) ? nullptr : TileAtScreenPoint(touch.position);
+      if (tile) {
+        _pressed[touch.fingerId] = Press{tile, touch.position, now, false};
+      } else {
+        _pressed.erase(touch.fingerId);
+      }
       continue;
     }
-    if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) continue;
     const auto pressed = _pressed.find(touch.fingerId);
     if (pressed == _pressed.end()) continue;
-    Tile* tile = pressed->second.Get();
+    Press& press = pressed->second;
+    // A finger that travels is dragging the view, not touching a cell.
+    if (glm::length(touch.position - press.start) > slop) {
+      _pressed.erase(pressed);
+      continue;
+    }
+    if (touch.phase == engine::TouchPhase::Moved || touch.phase == engine::TouchPhase::Stationary) {
+      Tile* tile = press.tile.Get();
+      if (longPress && !press.used && tile && !tile->IsVisited() && now - press.since >= LongPressSeconds) {
+        press.used = true;
+        TouchTile(*tile, true);
+      }
+      continue;
+    }
+    Tile* tile = press.tile.Get();
+    const bool used = press.used;
     _pressed.erase(pressed);
-    if (!tile || touch.phase == engine::TouchPhase::Canceled || overControl(touch.position) ||
+    if (!tile || used || touch.phase == engine::TouchPhase::Canceled || overControl(touch.position) ||
         TileAtScreenPoint(touch.position) != tile) {
       continue;
     }
@@ -162,7 +189,10 @@ void MinePuzzleBoard::InitBoard() {
     engine::Object::Destroy(&tile->GetGameObject());
   }
   _tiles.clear();
+  _pressed.clear();
   _mineCount = 0;
+  // Whatever the last board left (over, paused, flag mode) does not carry onto this one.
+  if (MineSweeperGameManager* manager = MineSweeperGameManager::Instance()) manager->StartNewBoard();
   if (_fixedField) {
     _field = *_fixedField;
   } else {
@@ -216,9 +246,22 @@ bool MinePuzzleBoard::IsFinished() const {
 }
 
 void MinePuzzleBoard::TouchTile(Tile& tile) {
+  const MineSweeperGameManager* manager = MineSweeperGameManager::Instance();
+  TouchTile(tile, manager && manager->IsFlagMode());
+}
+
+void MinePuzzleBoard::TouchTile(Tile& tile, bool flagMode) {
   MineSweeperGameManager* manager = MineSweeperGameManager::Instance();
-  if (!manager || manager->IsGameOver() || !_field) return;
-  switch (_field->Touch(tile.Row(), tile.Col(), manager->IsFlagMode())) {
+  if (!manager || manager->IsGameOver() || manager->IsPause() || !_field) return;
+  const MineSweeperGameSettings* settings = MineSweeperGameSettings::Instance();
+  const bool chord =
+      !flagMode && settings && settings->Options().chording && _field->Cell(tile.Row(), tile.Col()).isVisited;
+  ApplyTouch(chord ? _field->Chord(tile.Row(), tile.Col()) : _field->Touch(tile.Row(), tile.Col(), flagMode), tile);
+}
+
+void MinePuzzleBoard::ApplyTouch(TouchResult result, Tile& tile) {
+  MineSweeperGameManager* manager = MineSweeperGameManager::Instance();
+  switch (result) {
     case TouchResult::Ignored:
       return;
     case TouchResult::FlagToggled:
@@ -233,7 +276,6 @@ void MinePuzzleBoard::TouchTile(Tile& tile) {
     case TouchResult::Opened:
     case TouchResult::Won:
       _soundRequested.Raise(MineSound::Bingo);
-      tile.LoadSprite(tile.AdjacentMine());
       RefreshTiles();
       if (_field->State() == MineGameState::Won) {
         _soundRequested.Raise(MineSound::GameClear);

@@ -65,8 +65,17 @@ class MinePuzzleBoard final : public engine::Component {
   void UncoverMines();
   bool IsFinished() const;
 
-  /// The touch on a cell, through the rules, the sounds and the event hub.
+  /// The touch on a cell, in the manager's flag mode, through the rules, the sounds and the event
+  /// hub. With chording switched on, a touch on an opened number chords.
   void TouchTile(Tile& tile);
+  /// The same touch in the given mode (the keyboard opens with Space and flags with F).
+  void TouchTile(Tile& tile, bool flagMode);
+
+  /// How long a finger rests on a cell before it flags, when long-press flagging is on.
+  static constexpr float LongPressSeconds = 0.45f;
+  /// A press whose finger travels more than this share of the shorter screen side is a drag (the
+  /// view pans); it never opens or flags a cell.
+  static constexpr float DragSlopShare = 0.02f;
 
   /// Raised for each sound effect the board wants played.
   engine::Event<MineSound>& SoundRequested() { return _soundRequested; }
@@ -79,6 +88,16 @@ class MinePuzzleBoard final : public engine::Component {
 
  private:
   void RefreshTiles();
+  void ApplyTouch(TouchResult result, Tile& tile);
+
+  /// A finger that went down on a cell.
+  struct Press {
+    engine::Ref<Tile> tile;
+    engine::Vector2 start{0, 0};
+    double since = 0;
+    /// A long press flagged the cell: the release does nothing more.
+    bool used = false;
+  };
 
   int _boardWidth = 9;
   int _boardHeight = 9;
@@ -89,7 +108,7 @@ class MinePuzzleBoard final : public engine::Component {
   std::optional<MineField> _field;
   std::vector<engine::Ref<Tile>> _tiles;
   engine::Event<MineSound> _soundRequested;
-  std::map<int, engine::Ref<Tile>> _pressed;
+  std::map<int, Press> _pressed;
 };
 
 }  // namespace minesweeper

@@ -39,6 +39,12 @@ void MineSweeperGameManager::Awake() {
   AddListener(EVENT_TYPE::GAMEOVER, this);
 }
 
+void MineSweeperGameManager::StartNewBoard() {
+  _isGameOver = false;
+  _isPause = false;
+  _isFlagMode = false;
+}
+
 void MineSweeperGameManager::AddListener(EVENT_TYPE eventType, engine::Ref<engine::Component> owner,
                                          IGameEventListener* listener) {
   _listeners[eventType].push_back({std::move(owner), listener});

@@ -27,6 +27,8 @@ class MineSweeperGameManager final : public shared::PersistentSingleton<MineSwee
   void SetPause(bool paused) { _isPause = paused; }
   bool IsGameOver() const { return _isGameOver; }
   void SetGameOver(bool over) { _isGameOver = over; }
+  /// A new board starts afresh: not over, not paused, flag mode off. The sound switch stays.
+  void StartNewBoard();
 
   /// Appends a listener to that event's list, creating the list on first use. The listener is
   /// skipped once its component has been destroyed.

@@ -13,4 +13,16 @@ void MineSweeperGameSettings::SetLevel(int level) {
   _level = level;
 }
 
+void MineSweeperGameSettings::LoadOptions() {
+  if (_optionsLoaded) return;
+  _options = MinePreferences::LoadOptions();
+  _optionsLoaded = true;
+}
+
+bool MineSweeperGameSettings::SetOptions(const PlayOptions& options) {
+  _options = options;
+  _optionsLoaded = true;
+  return MinePreferences::SaveOptions(options);
+}
+
 }  // namespace minesweeper

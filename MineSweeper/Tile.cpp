@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/StateWriter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "MineSweeper/CellTextures.h"
 #include "MineSweeper/MinePuzzleBoard.h"
@@ -104,6 +105,21 @@ void Tile::Refresh() {
 
 void Tile::OnEvent(EVENT_TYPE eventType, engine::Component* /*sender*/, const std::any& /*param*/) {
   if (eventType == EVENT_TYPE::EXPLODE && IsMine()) ShowBurst(true);
+}
+
+std::string_view Tile::Shown() const {
+  static constexpr std::string_view Numbers[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+  if (_burstShown) return "burst";
+  if (_picture == CellPicture::Mine) return "mine";
+  if (_picture == CellPicture::Covered) return _flagShown ? "flag" : "covered";
+  const int count = static_cast<int>(_picture) - static_cast<int>(CellPicture::Number0);
+  return count >= 0 && count <= 8 ? Numbers[count] : "covered";
+}
+
+void Tile::WriteState(engine::StateWriter& state) const {
+  state.Int("x", _row);
+  state.Int("y", _col);
+  state.String("shown", Shown());
 }
 
 void Tile::ShowFlag(bool shown) {

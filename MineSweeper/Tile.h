@@ -1,6 +1,8 @@
 #pragma once
 /// One cell of the Minesweeper board as a scene object: it shows its picture, its flag and, when
 /// the mines go off, its burst, and passes touches to the board.
+#include <string_view>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Material.h"
@@ -47,6 +49,11 @@ class Tile final : public engine::Component, public IGameEventListener, public e
   void Refresh();
 
   void OnEvent(EVENT_TYPE eventType, engine::Component* sender, const std::any& param) override;
+
+  /// What the player sees of the cell: "covered", "flag", "0".."8", "mine" or "burst".
+  std::string_view Shown() const;
+  /// {"x" (row), "y" (column), "shown"}: never whether a covered cell holds a mine.
+  void WriteState(engine::StateWriter& state) const override;
 
  protected:
   void Awake() override;

@@ -8,6 +8,7 @@
 #include "Tools/art-bake/Bake/CellPictures.h"
 #include "Tools/art-bake/Bake/HairPictures.h"
 #include "Tools/art-bake/Bake/ItemModels.h"
+#include "Tools/art-bake/Bake/MineSweeperArt.h"
 #include "Tools/art-bake/Bake/OtherworldModels.h"
 #include "Tools/art-bake/Bake/StudentParts.h"
 #include "Tools/art-bake/Bake/TitleModels.h"
@@ -24,7 +25,7 @@ std::vector<Recipe> Catalogue(const std::filesystem::path& assets) {
 
   std::vector<Recipe> all;
   for (auto recipes : {TownRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(), OtherworldRecipes(),
-                       HairRecipes(looks.str()), CellPictureRecipes()}) {
+                       HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes()}) {
     all.insert(all.end(), std::make_move_iterator(recipes.begin()), std::make_move_iterator(recipes.end()));
   }
   return all;
