@@ -217,5 +217,20 @@ TEST_F(BoardFixture, TouchesAreIgnoredWhileTheManagerSaysTheGameIsOver) {
   EXPECT_TRUE(sounds.empty());
 }
 
+TEST_F(BoardFixture, ANewBoardStartsAfreshWhateverTheLastGameLeftButTheSoundSwitch) {
+  MineSweeperGameManager& manager = *MineSweeperGameManager::Instance();
+  manager.SetGameOver(true);
+  manager.SetPause(true);
+  manager.SetFlagMode(true);
+  manager.SetSoundOn(false);
+  MinePuzzleBoard& board = MakeBoard(CornerField());
+  EXPECT_FALSE(manager.IsGameOver());
+  EXPECT_FALSE(manager.IsPause());
+  EXPECT_FALSE(manager.IsFlagMode());
+  EXPECT_FALSE(manager.IsSoundOn());
+  board.GetTile(0, 0)->OnTouchReleased();
+  EXPECT_TRUE(board.GetTile(0, 0)->IsVisited()) << "the new board hears its touches";
+}
+
 }  // namespace
 }  // namespace minesweeper

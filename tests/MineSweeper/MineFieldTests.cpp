@@ -303,5 +303,49 @@ TEST(MineFieldTouch, TouchesOffTheBoardAreErrors) {
   EXPECT_NO_THROW(field.Discover(-1, 0));
 }
 
+TEST(MineFieldChord, OpensAroundANumberWhoseFlagsAreAllPlacedAndLosesOnAWrongFlag) {
+  struct Case {
+    const char* what;
+    std::vector<CellPos> flags;
+    TouchResult result;
+    std::vector<std::string> after;
+  };
+  // (1, 1) is a 2: its mines are (0, 0) and (2, 2).
+  const std::vector<Case> cases{
+      {"no flags", {}, TouchResult::Ignored, {"####", "#2##", "####", "####"}},
+      {"one flag short", {{0, 0}}, TouchResult::Ignored, {"F###", "#2##", "####", "####"}},
+      {"one flag too many", {{0, 0}, {2, 2}, {1, 0}}, TouchResult::Ignored, {"F###", "F2##", "##F#", "####"}},
+      // The opened 0 at (0, 2) floods on as a touch would; (3, 2) and (3, 3) stay covered.
+      {"the right flags", {{0, 0}, {2, 2}}, TouchResult::Opened, {"F100", "1211", "01F#", "01##"}},
+      {"a wrong flag", {{0, 0}, {1, 2}}, TouchResult::Lost, {"*100", "12F1", "01*#", "01##"}},
+  };
+  for (const Case& c : cases) {
+    MineField field = MineField::FromRows({"*...", "....", "..*.", "...."});
+    ASSERT_EQ(field.Touch(1, 1, false), TouchResult::Opened);
+    for (const CellPos& flag : c.flags) field.Touch(flag.row, flag.col, true);
+    EXPECT_EQ(field.Chord(1, 1), c.result) << c.what;
+    EXPECT_EQ(Picture(field), c.after) << c.what;
+  }
+}
+
+TEST(MineFieldChord, WinsWhenItOpensTheLastSafeCellsAndIgnoresWhatIsNotAnOpenedNumber) {
+  MineField field = MineField::FromRows({"*..", "...", "..."});
+  EXPECT_EQ(field.Chord(1, 1), TouchResult::Ignored) << "a covered cell";
+  field.Touch(1, 1, false);
+  field.Touch(0, 0, true);
+  EXPECT_EQ(field.Chord(0, 0), TouchResult::Ignored) << "a flagged cell";
+  EXPECT_EQ(field.Chord(1, 1), TouchResult::Won);
+  EXPECT_EQ(field.State(), MineGameState::Won);
+  EXPECT_EQ(field.Chord(1, 1), TouchResult::Ignored) << "after the end";
+
+  MineField empty = MineField::FromRows({"*...", "....", "...."});
+  empty.Touch(2, 3, false);  // a 0: the fill opens everything but the corner next to the mine
+  EXPECT_EQ(empty.Chord(2, 3), TouchResult::Ignored) << "a 0 has nothing to chord";
+  empty.Touch(0, 0, true);
+  empty.Touch(1, 1, false);
+  EXPECT_EQ(empty.Chord(1, 1), TouchResult::Ignored) << "nothing left to open around it";
+  EXPECT_THROW(empty.Chord(3, 0), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace minesweeper
