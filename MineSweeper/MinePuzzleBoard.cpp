@@ -122,8 +122,7 @@ void MinePuzzleBoard::Update() {
   engine::EventSystem* events = engine::EventSystem::Current();
   const auto overControl = [events](engine::Vector2 at) { return events && events->Raycast(at); };
   const engine::Runtime& runtime = engine::Runtime::Current();
-  const float slop =
-      DragSlopShare * static_cast<float>(std::min(runtime.ScreenWidth(), runtime.ScreenHeight()));
+  const float slop = DragSlopShare * static_cast<float>(std::min(runtime.ScreenWidth(), runtime.ScreenHeight()));
   const MineSweeperGameSettings* settings = MineSweeperGameSettings::Instance();
   const bool longPress = settings && settings->Options().longPressFlag;
   const double now = engine::Time::ElapsedTime();

@@ -42,8 +42,8 @@ engine::Text* StatPill(engine::Transform& header, const std::string& name, const
   back->SetShadow(true, 6, 16, engine::Color::Hex(0x1F2A44, 0.2f));
   back->SetRaycastTarget(false);
   MinePicture(pill->GetTransform(), "Icon", icon, {0, 0.5f}, {14, 0}, {88, 88});
-  return MineLabel(pill->GetTransform(), name, "", UiTheme::BodySize, {1, 0.5f}, {-22, 0}, {150, 100},
-                   UiTheme::Navy, true, TextAnchor::MiddleRight);
+  return MineLabel(pill->GetTransform(), name, "", UiTheme::BodySize, {1, 0.5f}, {-22, 0}, {150, 100}, UiTheme::Navy,
+                   true, TextAnchor::MiddleRight);
 }
 
 engine::Button* FlagButton(engine::Transform& screen, const std::string& name, const std::string& caption,
@@ -51,8 +51,7 @@ engine::Button* FlagButton(engine::Transform& screen, const std::string& name, c
   auto* button = MineButton(screen, name, "", {0.5f, 0}, {0, 50}, {660, 150}, style);
   auto& face = button->GetTransform();
   auto* icon = MinePicture(face, "Icon", "Textures/MineSweeper/Cells/cell_covered", {0, 0.5f}, {30, 0}, {110, 110});
-  MinePicture(icon->GetTransform(), "Flag", "Textures/MineSweeper/Cells/cell_flag", {0.5f, 0.5f}, {0, 0},
-              {110, 110});
+  MinePicture(icon->GetTransform(), "Flag", "Textures/MineSweeper/Cells/cell_flag", {0.5f, 0.5f}, {0, 0}, {110, 110});
   MineLabel(face, "Text", caption, UiTheme::BodySize, {0, 0.5f}, {170, 0}, {460, 110},
             style == ButtonStyle::Primary ? engine::Color::White() : UiTheme::Navy, true, TextAnchor::MiddleLeft);
   return button;
@@ -60,8 +59,7 @@ engine::Button* FlagButton(engine::Transform& screen, const std::string& name, c
 
 /// The end panels' two ways on.
 void EndButtons(engine::Transform& card, GameUI& game, const std::string& restartCaption) {
-  game._restartButtons.emplace_back(
-      MineButton(card, "RestartButton", restartCaption, {0.5f, 0}, {0, 220}, {680, 160}));
+  game._restartButtons.emplace_back(MineButton(card, "RestartButton", restartCaption, {0.5f, 0}, {0, 220}, {680, 160}));
   game._topButtons.emplace_back(
       MineButton(card, "TopButton", "Top screen", {0.5f, 0}, {0, 60}, {680, 130}, ButtonStyle::Secondary));
 }
@@ -156,8 +154,8 @@ void BuildGame(engine::Scene&) {
   EndButtons(*card, *game, "Play again");
 
   game->_gameOverPanel = MinePopup(layer, "GameOverPanel", {860, 700}, card);
-  MineLabel(*card, "Caption", "Boom!", UiTheme::TitleSize * 1.1f, {0.5f, 1}, {0, -60}, {780, 130},
-            UiTheme::CoralDeep, true);
+  MineLabel(*card, "Caption", "Boom!", UiTheme::TitleSize * 1.1f, {0.5f, 1}, {0, -60}, {780, 130}, UiTheme::CoralDeep,
+            true);
   MineLabel(*card, "Hint", "That cell hid a mine", UiTheme::BodySize * 0.85f, {0.5f, 1}, {0, -200}, {780, 70},
             UiTheme::NavySoft);
   EndButtons(*card, *game, "Try again");

@@ -26,10 +26,10 @@ void BuildGameSettings(engine::Scene&) {
   MineBackdrop(screen);
   auto* window = canvas->GetGameObject().AddComponent<LevelWindow>();
   window->_backButton = MineButton(screen, "BackButton", "Back", {0, 1}, {40, -40}, {220, 120}, ButtonStyle::Secondary);
-  window->_caption = MineLabel(screen, "Caption", LevelWindow::EnglishCaption, UiTheme::TitleSize, {0.5f, 1},
-                               {0, -200}, {1000, 120}, UiTheme::Navy, true);
-  MineLabel(screen, "Subtitle", "Bigger boards hide more mines", UiTheme::CaptionSize, {0.5f, 1}, {0, -320},
-            {1000, 60}, UiTheme::NavySoft);
+  window->_caption = MineLabel(screen, "Caption", LevelWindow::EnglishCaption, UiTheme::TitleSize, {0.5f, 1}, {0, -200},
+                               {1000, 120}, UiTheme::Navy, true);
+  MineLabel(screen, "Subtitle", "Bigger boards hide more mines", UiTheme::CaptionSize, {0.5f, 1}, {0, -320}, {1000, 60},
+            UiTheme::NavySoft);
 
   constexpr float ButtonWidth = 480;
   constexpr float ButtonHeight = 250;
@@ -43,10 +43,10 @@ void BuildGameSettings(engine::Scene&) {
     auto& face = button->GetTransform();
     MinePicture(face, "Picture", LevelWindow::LevelPicturePath(level), {0, 0.5f}, {24, 0}, {200, 200});
     const BoardInfo board = BoardSizeForLevel(level);
-    MineLabel(face, "Level", "Level " + std::to_string(level), UiTheme::BodySize * 1.05f, {0, 1}, {240, -50},
-              {230, 80}, UiTheme::Navy, true, TextAnchor::MiddleLeft);
-    MineLabel(face, "Size", std::to_string(board.width) + " x " + std::to_string(board.height),
-              UiTheme::CaptionSize, {0, 0}, {240, 50}, {230, 60}, UiTheme::NavySoft, false, TextAnchor::MiddleLeft);
+    MineLabel(face, "Level", "Level " + std::to_string(level), UiTheme::BodySize * 1.05f, {0, 1}, {240, -50}, {230, 80},
+              UiTheme::Navy, true, TextAnchor::MiddleLeft);
+    MineLabel(face, "Size", std::to_string(board.width) + " x " + std::to_string(board.height), UiTheme::CaptionSize,
+              {0, 0}, {240, 50}, {230, 60}, UiTheme::NavySoft, false, TextAnchor::MiddleLeft);
     window->_levelButtons.emplace_back(button);
   }
 }

@@ -58,8 +58,8 @@ void BuildTop(engine::Scene&) {
   shared::AddReturnSchoolControl(screen);
   top->_soundToggle = MineSoundButtons(screen, {1, 1}, {-40, -40}, {250, 120});
 
-  auto* title = MineLabel(screen, "Title", "Minesweeper", UiTheme::TitleSize * 1.35f, {0.5f, 1}, {0, -230},
-                          {1000, 170}, UiTheme::Navy, true);
+  auto* title = MineLabel(screen, "Title", "Minesweeper", UiTheme::TitleSize * 1.35f, {0.5f, 1}, {0, -230}, {1000, 170},
+                          UiTheme::Navy, true);
   title->SetDropShadow(true);
   MineLabel(screen, "Subtitle", "Open the safe cells, flag the mines", UiTheme::CaptionSize, {0.5f, 1}, {0, -390},
             {1000, 60}, UiTheme::NavySoft);
@@ -68,8 +68,8 @@ void BuildTop(engine::Scene&) {
   for (int i = 0; i < 5; ++i) {
     const std::string name = cells[i];
     const std::string picture = name == "cell_flag" ? "cell_covered" : name;
-    auto* image = MinePicture(screen, "Cell" + std::to_string(i), "Textures/MineSweeper/Cells/" + picture,
-                              {0.5f, 1}, {-360 + 180 * static_cast<float>(i), -480}, {150, 150});
+    auto* image = MinePicture(screen, "Cell" + std::to_string(i), "Textures/MineSweeper/Cells/" + picture, {0.5f, 1},
+                              {-360 + 180 * static_cast<float>(i), -480}, {150, 150});
     if (name == "cell_flag") {
       MinePicture(image->GetTransform(), "Flag", "Textures/MineSweeper/Cells/cell_flag", {0.5f, 0.5f}, {0, 0},
                   {150, 150});
@@ -84,23 +84,23 @@ void BuildTop(engine::Scene&) {
   auto* options = UiBuilder::CreatePanel(screen, "Options", {0.5f, 1}, {0, -1150}, {900, 560});
   MineLabel(options->GetTransform(), "Caption", "Extras", UiTheme::BodySize, {0.5f, 1}, {0, -30}, {800, 70},
             UiTheme::CoralDeep, true, TextAnchor::MiddleLeft);
-  top->_chordingToggle = OptionRow(options->GetTransform(), "ChordingToggle", "Chording",
-                                   "Touch a number whose flags are placed", -110);
-  top->_longPressToggle = OptionRow(options->GetTransform(), "LongPressToggle", "Long press to flag",
-                                    "Hold a cell to flag it", -250);
+  top->_chordingToggle =
+      OptionRow(options->GetTransform(), "ChordingToggle", "Chording", "Touch a number whose flags are placed", -110);
+  top->_longPressToggle =
+      OptionRow(options->GetTransform(), "LongPressToggle", "Long press to flag", "Hold a cell to flag it", -250);
   top->_keyboardToggle = OptionRow(options->GetTransform(), "KeyboardToggle", "Keyboard play",
                                    "Arrows, Space opens, F flags, P pauses", -390);
 
-  auto* version = MineLabel(screen, "VersionText", VersionLabel::VersionText(), UiTheme::CaptionSize * 0.8f,
-                            {0.5f, 0}, {0, 60}, {600, 50}, UiTheme::NavySoft);
+  auto* version = MineLabel(screen, "VersionText", VersionLabel::VersionText(), UiTheme::CaptionSize * 0.8f, {0.5f, 0},
+                            {0, 60}, {600, 50}, UiTheme::NavySoft);
   version->GetGameObject().AddComponent<VersionLabel>()->_text = version;
 
   // How to play, over everything else on its own canvas.
   auto* popups = UiBuilder::CreateCanvas("PopupCanvas", 50);
   engine::Transform* card = nullptr;
   auto* panel = MinePopup(popups->GetTransform(), "HowToPlayPanel", {940, 1200}, card);
-  MineLabel(*card, "Caption", "How to play", UiTheme::TitleSize * 0.85f, {0.5f, 1}, {0, -60}, {860, 110},
-            UiTheme::Navy, true);
+  MineLabel(*card, "Caption", "How to play", UiTheme::TitleSize * 0.85f, {0.5f, 1}, {0, -60}, {860, 110}, UiTheme::Navy,
+            true);
   for (int i = 0; i < 5; ++i) {
     const HowToPlayStep& step = HowToPlaySteps[i];
     const float y = -190 - 150 * static_cast<float>(i);
@@ -111,8 +111,8 @@ void BuildTop(engine::Scene&) {
       MinePicture(icon->GetTransform(), "Flag", "Textures/MineSweeper/Cells/cell_flag", {0.5f, 0.5f}, {0, 0},
                   {120, 120});
     }
-    auto* text = MineLabel(*card, "StepText" + std::to_string(i), step.text, UiTheme::BodySize * 0.8f, {0, 1},
-                           {200, y}, {690, 130}, UiTheme::Navy, false, TextAnchor::MiddleLeft);
+    auto* text = MineLabel(*card, "StepText" + std::to_string(i), step.text, UiTheme::BodySize * 0.8f, {0, 1}, {200, y},
+                           {690, 130}, UiTheme::Navy, false, TextAnchor::MiddleLeft);
     text->SetWrap(true);
   }
   top->_htpClose = MineButton(*card, "HtpClose", "Close", {0.5f, 0}, {0, 60}, {600, 150});

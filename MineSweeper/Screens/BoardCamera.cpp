@@ -87,8 +87,7 @@ void BoardCamera::Update() {
     return;
   }
   engine::EventSystem* events = engine::EventSystem::Current();
-  const float slop =
-      MinePuzzleBoard::DragSlopShare * static_cast<float>(std::min(_screenWidth, _screenHeight));
+  const float slop = MinePuzzleBoard::DragSlopShare * static_cast<float>(std::min(_screenWidth, _screenHeight));
   for (int i = 0; i < engine::Input::TouchCount(); ++i) {
     const engine::Touch touch = engine::Input::GetTouch(i);
     if (touch.phase == engine::TouchPhase::Began) {

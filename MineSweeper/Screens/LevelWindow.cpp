@@ -19,7 +19,8 @@ std::string LevelWindow::LevelPicturePath(int level) {
 
 void LevelWindow::Start() {
   for (std::size_t i = 0; i < _levelButtons.size(); ++i) {
-    if (_levelButtons[i]) _levelButtons[i]->OnClick().Add([this, level = static_cast<int>(i) + 1] { ChooseLevel(level); });
+    if (_levelButtons[i])
+      _levelButtons[i]->OnClick().Add([this, level = static_cast<int>(i) + 1] { ChooseLevel(level); });
   }
   if (_backButton) _backButton->OnClick().Add([this] { Back(); });
   if (_caption) {

@@ -23,9 +23,9 @@ void TopUI::Start() {
   MineSweeperGameSettings* settings = MineSweeperGameSettings::Instance();
   settings->LoadOptions();
   const PlayOptions& options = settings->Options();
-  for (const auto& [toggle, on] : {std::pair{_chordingToggle.Get(), options.chording},
-                                   std::pair{_longPressToggle.Get(), options.longPressFlag},
-                                   std::pair{_keyboardToggle.Get(), options.keyboardPlay}}) {
+  for (const auto& [toggle, on] :
+       {std::pair{_chordingToggle.Get(), options.chording}, std::pair{_longPressToggle.Get(), options.longPressFlag},
+        std::pair{_keyboardToggle.Get(), options.keyboardPlay}}) {
     if (!toggle) continue;
     toggle->SetIsOnWithoutNotify(on);
     toggle->OnValueChanged().Add([this](bool) { OptionsChanged(); });

@@ -25,8 +25,8 @@ TEST(PlayTimer, PausesAreLeftOutAndTheTimeStandsStillWhilePaused) {
 
 TEST(PlayTimer, ShowsWholeMinutesAndSecondsWithMinutesNeverWrapped) {
   const std::pair<int, const char*> cases[] = {
-      {0, "00:00"}, {999, "00:00"}, {59'999, "00:59"}, {60'000, "01:00"}, {754'321, "12:34"},
-      {6'000'000, "100:00"}, {999'999'999, "16666:39"}, {-5, "00:00"},
+      {0, "00:00"},       {999, "00:00"},        {59'999, "00:59"},         {60'000, "01:00"},
+      {754'321, "12:34"}, {6'000'000, "100:00"}, {999'999'999, "16666:39"}, {-5, "00:00"},
   };
   for (const auto& [ms, text] : cases) EXPECT_EQ(FormatPlayTime(ms), text) << ms;
 }

@@ -131,10 +131,12 @@ TEST_F(MineSweeperRender, CoveredCellsLieInTheFramesDarkWellOnTheWoodenTable) {
 
   if (!shots) return;
   Play(3, 2);
+  driver->StepSeconds(12);
   OpenSafe(-1);
   driver->StepSeconds(1.2);
   Shot("win.png");
   Play(5, 4);
+  driver->StepSeconds(7);
   OpenSafe(3);
   driver->Click(TileName(AMine().first, AMine().second));
   driver->StepSeconds(2.2);

@@ -296,7 +296,8 @@ TEST_F(MineSweeperScenes, TheExtrasAreOffUntilSwitchedOnAndThenKeptForTheNextRun
   Play(10, 3);
   EXPECT_FALSE(driver->Exists("KeyboardCursor"));
   const auto [x, y] = Cells(false).front();
-  const engine::Vector3 at = engine::Camera::Main()->WorldToScreenPoint(Board().GetTile(x, y)->GetTransform().Position());
+  const engine::Vector3 at =
+      engine::Camera::Main()->WorldToScreenPoint(Board().GetTile(x, y)->GetTransform().Position());
   engine::Input::SimulatePointerDown({at.x, at.y});
   driver->StepSeconds(1);
   engine::Input::SimulatePointerUp({at.x, at.y});

@@ -79,7 +79,8 @@ engine::ModelPtr Table() {
     b.Box(Place({x - Plank * 0.5f, 0, 0.1f}), {0.05f, Height, 0.19f}, MinePlankSeam);
     // A few grain streaks on each plank, never at the same place twice.
     for (int g = 0; g < 3; ++g) {
-      const float gx = x - Plank * 0.3f + Plank * 0.3f * static_cast<float>(g) + 0.07f * static_cast<float>((i * 7 + g) % 3);
+      const float gx =
+          x - Plank * 0.3f + Plank * 0.3f * static_cast<float>(g) + 0.07f * static_cast<float>((i * 7 + g) % 3);
       const float length = 3.0f + static_cast<float>((i * 5 + g * 3) % 7);
       const float gy = -Height * 0.5f + static_cast<float>((i * 11 + g * 13) % 29) + length * 0.5f;
       b.Box(Place({gx, gy, -0.001f}), {0.03f, length, 0.002f}, MineGrain);
@@ -122,7 +123,8 @@ void PaintRounded(minesweeper::PixelImage& image, float x0, float y0, float x1, 
       const float a = RoundedCover(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, x0, y0, x1, y1, radius);
       if (a <= 0) continue;
       std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-                                     static_cast<std::size_t>(x)) * 4];
+                                     static_cast<std::size_t>(x)) *
+                                    4];
       const float da = static_cast<float>(p[3]) / 255.0f;
       const float out = a + da * (1 - a);
       const float channels[3] = {ink.r, ink.g, ink.b};
@@ -200,9 +202,9 @@ std::vector<Recipe> MineSweeperRecipes() {
                                }}};
   for (int level = minesweeper::MinLevel; level <= minesweeper::MaxLevel; ++level) {
     const minesweeper::BoardInfo board = minesweeper::BoardSizeForLevel(level);
-    recipes.push_back(ModelRecipe(
-        "Models/MineSweeper/Frame_" + std::to_string(board.width) + "x" + std::to_string(board.height),
-        [board] { return BoardFrame(board.width, board.height); }));
+    recipes.push_back(
+        ModelRecipe("Models/MineSweeper/Frame_" + std::to_string(board.width) + "x" + std::to_string(board.height),
+                    [board] { return BoardFrame(board.width, board.height); }));
     recipes.push_back({"Textures/UI/LevelButton/lv" + std::to_string(level) + "_1.png", [level] {
                          const minesweeper::PixelImage image = DrawLevelPicture(level, 160);
                          return EncodePng(image.width, image.height, image.rgba);
