@@ -5,6 +5,7 @@
 #include "Engine/Gallery/GalleryScene.h"
 #include "Engine/Render/TextureLoader.h"
 #include "Engine/Resources/Resources.h"
+#include "Gomoku/Scenes/GomokuScenes.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "MineSweeper/Scenes/MineSweeperScenes.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
@@ -25,6 +26,7 @@ void RegisterGame(engine::Runtime& runtime) {
   larkmoor::RegisterLarkmoor(runtime);
   sudoku::RegisterSudokuScenes(runtime);
   minesweeper::RegisterMineSweeperScenes(runtime);
+  gomoku::RegisterGomokuScenes(runtime);
   // Last: only the entries no mini-game has registered get a stand-in.
   RegisterMiniGamePlaceholders(runtime);
 }

@@ -18,24 +18,36 @@ constexpr std::array<Direction, 4> TallyDirections{{{1, 1}, {1, 0}, {1, -1}, {0,
 constexpr std::array<Direction, 4> LineDirections{{{0, 1}, {1, 1}, {1, 0}, {1, -1}}};
 
 using Counter = std::int32_t GomokuAI::CombleInfo::*;
-constexpr std::array<Counter, 6> CombleCounters{nullptr, nullptr, &GomokuAI::CombleInfo::Comble2,
+constexpr std::array<Counter, 6> CombleCounters{nullptr,
+                                                nullptr,
+                                                &GomokuAI::CombleInfo::Comble2,
                                                 &GomokuAI::CombleInfo::Comble3,
                                                 &GomokuAI::CombleInfo::Comble4,
                                                 &GomokuAI::CombleInfo::Comble5};
-constexpr std::array<Counter, 6> LiveCounters{nullptr, nullptr, &GomokuAI::CombleInfo::Live2,
+constexpr std::array<Counter, 6> LiveCounters{nullptr,
+                                              nullptr,
+                                              &GomokuAI::CombleInfo::Live2,
                                               &GomokuAI::CombleInfo::Live3,
                                               &GomokuAI::CombleInfo::Live4,
                                               &GomokuAI::CombleInfo::Live5};
-constexpr std::array<Counter, 6> DushCounters{nullptr, nullptr, &GomokuAI::CombleInfo::Dush2,
+constexpr std::array<Counter, 6> DushCounters{nullptr,
+                                              nullptr,
+                                              &GomokuAI::CombleInfo::Dush2,
                                               &GomokuAI::CombleInfo::Dush3,
                                               &GomokuAI::CombleInfo::Dush4,
                                               &GomokuAI::CombleInfo::Dush5};
-constexpr std::array<Counter, 6> LiveJumpCounters{
-    nullptr, nullptr, &GomokuAI::CombleInfo::LiveJump2, &GomokuAI::CombleInfo::LiveJump3,
-    &GomokuAI::CombleInfo::LiveJump4, &GomokuAI::CombleInfo::LiveJump5};
-constexpr std::array<Counter, 6> DushJumpCounters{
-    nullptr, nullptr, &GomokuAI::CombleInfo::DushJump2, &GomokuAI::CombleInfo::DushJump3,
-    &GomokuAI::CombleInfo::DushJump4, &GomokuAI::CombleInfo::DushJump5};
+constexpr std::array<Counter, 6> LiveJumpCounters{nullptr,
+                                                  nullptr,
+                                                  &GomokuAI::CombleInfo::LiveJump2,
+                                                  &GomokuAI::CombleInfo::LiveJump3,
+                                                  &GomokuAI::CombleInfo::LiveJump4,
+                                                  &GomokuAI::CombleInfo::LiveJump5};
+constexpr std::array<Counter, 6> DushJumpCounters{nullptr,
+                                                  nullptr,
+                                                  &GomokuAI::CombleInfo::DushJump2,
+                                                  &GomokuAI::CombleInfo::DushJump3,
+                                                  &GomokuAI::CombleInfo::DushJump4,
+                                                  &GomokuAI::CombleInfo::DushJump5};
 
 /// One rating per difficulty, indexed by AIDifficulty.
 using Rating = std::array<int, 3>;
@@ -132,14 +144,18 @@ GomokuAI::GomokuAI() {
   Init(StageSize);
 }
 
-GomokuAI::GomokuAI(std::uint32_t seed) : _random(seed) { Init(StageSize); }
+GomokuAI::GomokuAI(std::uint32_t seed) : _random(seed) {
+  Init(StageSize);
+}
 
 void GomokuAI::SetDifficulty(AIDifficulty difficulty) {
   DifficultyIndex(difficulty);
   _difficulty = difficulty;
 }
 
-void GomokuAI::Seed(std::uint32_t seed) { _random.seed(seed); }
+void GomokuAI::Seed(std::uint32_t seed) {
+  _random.seed(seed);
+}
 
 void GomokuAI::Init(int size) {
   if (size < 1 || size > StageSize) throw std::invalid_argument("Gomoku board size out of range");
@@ -159,17 +175,24 @@ StagePoint GomokuAI::AnalyseScore(const NoteGrid& stageNotes, bool blackTurn) {
   int best = 0;
   StagePoint answer{0, 0};
   for (const StagePoint point : _randomPositionList) {
-    if (stageNotes[point.x][point.y] != GomokuNote::None) continue;
-    if (!HasNoteAround(stageNotes, point.x, point.y, SearchRadius)) continue;
-    const int attack = GetScore(GetInfo(stageNotes, blackTurn, point.x, point.y), true);
-    const int defence = GetScore(GetInfo(stageNotes, !blackTurn, point.x, point.y), false);
-    const int value = std::max(attack, defence);
+    if (!IsCandidate(stageNotes, point.x, point.y)) continue;
+    const int value = RatePoint(stageNotes, blackTurn, point.x, point.y, _difficulty);
     if (value > best) {
       best = value;
       answer = point;
     }
   }
   return answer;
+}
+
+bool GomokuAI::IsCandidate(const NoteGrid& stageNotes, int x, int y) {
+  return stageNotes[x][y] == GomokuNote::None && HasNoteAround(stageNotes, x, y, SearchRadius);
+}
+
+int GomokuAI::RatePoint(const NoteGrid& stageNotes, bool blackTurn, int x, int y, AIDifficulty difficulty) {
+  const int attack = GetScore(GetInfo(stageNotes, blackTurn, x, y), true, difficulty);
+  const int defence = GetScore(GetInfo(stageNotes, !blackTurn, x, y), false, difficulty);
+  return std::max(attack, defence);
 }
 
 void GomokuAI::RefreshRandomPositionList() {
@@ -233,20 +256,18 @@ GomokuAI::CombleInfo GomokuAI::GetInfo(const NoteGrid& stageNotes, bool forBlack
     int plusStones = 0;
     bool plusLive = false;
     if (plusOpen) {
-      const int beyond = GetCombleNum(stageNotes, forBlack, static_cast<int>(plusX),
-                                      static_cast<int>(plusY), dx, dy) - 1;
+      const int beyond =
+          GetCombleNum(stageNotes, forBlack, static_cast<int>(plusX), static_cast<int>(plusY), dx, dy) - 1;
       if (beyond >= 1) plusStones = length + beyond;
-      plusLive = minusOpen && IsOpen(stageNotes, plusX + 1LL * (beyond + 1) * dx,
-                                     plusY + 1LL * (beyond + 1) * dy);
+      plusLive = minusOpen && IsOpen(stageNotes, plusX + 1LL * (beyond + 1) * dx, plusY + 1LL * (beyond + 1) * dy);
     }
     int minusStones = 0;
     bool minusLive = false;
     if (minusOpen) {
-      const int beyond = GetCombleNum(stageNotes, forBlack, static_cast<int>(minusX),
-                                      static_cast<int>(minusY), -dx, -dy) - 1;
+      const int beyond =
+          GetCombleNum(stageNotes, forBlack, static_cast<int>(minusX), static_cast<int>(minusY), -dx, -dy) - 1;
       if (beyond >= 1) minusStones = length + beyond;
-      minusLive = plusOpen && IsOpen(stageNotes, minusX - 1LL * (beyond + 1) * dx,
-                                     minusY - 1LL * (beyond + 1) * dy);
+      minusLive = plusOpen && IsOpen(stageNotes, minusX - 1LL * (beyond + 1) * dx, minusY - 1LL * (beyond + 1) * dy);
     }
     if (plusStones > 0 || minusStones > 0) {
       // Equal totals take the shape on the minus side.
@@ -257,8 +278,7 @@ GomokuAI::CombleInfo GomokuAI::GetInfo(const NoteGrid& stageNotes, bool forBlack
   return info;
 }
 
-int GomokuAI::GetCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y, int deltaX,
-                           int deltaY) {
+int GomokuAI::GetCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y, int deltaX, int deltaY) {
   if (deltaX == 0 && deltaY == 0) throw std::invalid_argument("a run needs a direction");
   const GomokuNote note = NoteOf(forBlack);
   long long stepX = 0LL + x + deltaX;
@@ -275,8 +295,8 @@ int GomokuAI::GetCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int
 int GomokuAI::GetMaxCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y) {
   int longest = 0;
   for (const auto [dx, dy] : LineDirections) {
-    const int length = GetCombleNum(stageNotes, forBlack, x, y, dx, dy) +
-                       GetCombleNum(stageNotes, forBlack, x, y, -dx, -dy) - 1;
+    const int length =
+        GetCombleNum(stageNotes, forBlack, x, y, dx, dy) + GetCombleNum(stageNotes, forBlack, x, y, -dx, -dy) - 1;
     longest = std::max(longest, length);
   }
   return longest;

@@ -66,6 +66,12 @@ class GomokuAI {
   /// The rating of a tally: the attack table when attacking, else the defence table.
   static int GetScore(const CombleInfo& info, bool attacking, AIDifficulty difficulty);
 
+  /// A point the search rates: empty, with a stone in its window.
+  static bool IsCandidate(const NoteGrid& stageNotes, int x, int y);
+  /// What the search gives a candidate for the side to move: the better of standing there
+  /// (attack) and taking it from the opponent (defence).
+  static int RatePoint(const NoteGrid& stageNotes, bool blackTurn, int x, int y, AIDifficulty difficulty);
+
   /// True if a stone lies at (i, j) with max(x - radius, 0) <= i < min(x + radius, StageSize),
   /// and the same for j: the window reaches radius points down and radius - 1 points up.
   static bool HasNoteAround(const NoteGrid& stageNotes, int x, int y, int radius);
@@ -75,8 +81,7 @@ class GomokuAI {
 
   /// 1 + the consecutive stones of the colour met stepping from (x, y) by (deltaX, deltaY),
   /// starting with the neighbour; (x, y) itself is not examined.
-  static int GetCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y, int deltaX,
-                          int deltaY);
+  static int GetCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y, int deltaX, int deltaY);
   /// The longest line through (x, y), counting (x, y) as one of the colour's stones.
   static int GetMaxCombleNum(const NoteGrid& stageNotes, bool forBlack, int x, int y);
   /// Five or more in a line through (x, y).

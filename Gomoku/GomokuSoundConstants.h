@@ -13,6 +13,8 @@ struct GomokuSoundConstants {
   static constexpr std::string_view SEName_PutStone = "se_put_koma";
   static constexpr std::string_view BGMName_Game = "bgm_game";
   static constexpr std::string_view BGMName_Title = "bgm_title";
+  /// The result's jingle, played on the music channel.
+  static constexpr std::string_view BGMName_Result = "se_result";
 };
 
 }  // namespace gomoku

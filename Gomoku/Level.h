@@ -34,18 +34,16 @@ class Level final : public engine::Component {
                  IGameSettings& settings, ISuspendRepository& suspendRepository, GomokuAI& ai);
 
   bool TryPlayNote(int x, int y, bool isBlack) { return Model().TryPlayNote(x, y, isBlack); }
-  void CheckResult(int stageTouchX, int stageTouchY) {
-    Model().CheckResult(stageTouchX, stageTouchY);
-  }
+  void CheckResult(int stageTouchX, int stageTouchY) { Model().CheckResult(stageTouchX, stageTouchY); }
   bool CheckTie() const { return Model().CheckTie(); }
   void SwitchTurn() { Model().SwitchTurn(); }
   bool IsCPUTurn() const { return Model().IsCPUTurn(); }
   bool CanUndo() const { return Model().CanUndo(); }
   bool TryUndo() { return Model().TryUndo(); }
-  bool TryGetLastPosition(UndoData& lastPosition) const {
-    return Model().TryGetLastPosition(lastPosition);
-  }
+  bool TryGetLastPosition(UndoData& lastPosition) const { return Model().TryGetLastPosition(lastPosition); }
   void UpdateCPU() { Model().UpdateCPU(); }
+  bool TryGetComputerOpening(StagePoint& opening) const { return Model().TryGetComputerOpening(opening); }
+  bool PlayComputerMove(StagePoint target) { return Model().PlayComputerMove(target); }
 
   int StageCursorX() const { return Model().StageCursorX(); }
   int StageCursorY() const { return Model().StageCursorY(); }

@@ -13,7 +13,9 @@
 namespace gomoku {
 namespace {
 
-GameResult WinOf(bool black) { return black ? GameResult::BlackWin : GameResult::WhiteWin; }
+GameResult WinOf(bool black) {
+  return black ? GameResult::BlackWin : GameResult::WhiteWin;
+}
 
 }  // namespace
 
@@ -109,9 +111,13 @@ void Match::SwitchTurn() {
   _context.turnIndicator.SwitchTurn(_blackTurn);
 }
 
-bool Match::IsCPUTurn() const { return _isSingle && _blackTurn != _playerIsBlack; }
+bool Match::IsCPUTurn() const {
+  return _isSingle && _blackTurn != _playerIsBlack;
+}
 
-bool Match::CanUndo() const { return !_undoStack.empty(); }
+bool Match::CanUndo() const {
+  return !_undoStack.empty();
+}
 
 bool Match::TryUndo() {
   if (_undoStack.empty()) return false;
@@ -134,8 +140,25 @@ void Match::UpdateCPU() {
   // A decided match takes no more stones, whoever asks.
   if (_gameResult != GameResult::None) return;
   if (!IsCPUTurn()) return;
-  const StagePoint target = ComputerTarget();
-  if (!TryPlayNote(target.x, target.y, _blackTurn)) return;
+  StagePoint target;
+  if (!TryGetComputerOpening(target)) target = _context.ai.Play(_stageNotes, _blackTurn);
+  PlayComputerMove(target);
+}
+
+bool Match::TryGetComputerOpening(StagePoint& opening) const {
+  const bool centreFree = _stageNotes[StageCenter][StageCenter] == GomokuNote::None;
+  // On an empty board the search has no candidate at all and would answer the corner.
+  const bool empty = _stageNotes == EmptyStage();
+  // Should a restored record claim a first move while the centre is taken, searching beats
+  // retrying an occupied point every frame.
+  if (!empty && !(_firstPlay && centreFree)) return false;
+  opening = {StageCenter, StageCenter};
+  return true;
+}
+
+bool Match::PlayComputerMove(StagePoint target) {
+  if (_gameResult != GameResult::None || !IsOnStage(target.x, target.y)) return false;
+  if (!TryPlayNote(target.x, target.y, _blackTurn)) return false;
   if (GomokuAI::CheckWin(_stageNotes, _blackTurn, target.x, target.y)) {
     _gameResult = WinOf(_blackTurn);
   } else if (CheckTie()) {
@@ -144,15 +167,7 @@ void Match::UpdateCPU() {
   _context.boardView.SetStone(target.x, target.y, _blackTurn);
   SwitchTurn();
   _firstPlay = false;
-}
-
-StagePoint Match::ComputerTarget() {
-  // The opening stone goes on the centre; should a restored record claim a first move while the
-  // centre is taken, searching beats retrying an occupied point every frame.
-  if (_firstPlay && _stageNotes[StageCenter][StageCenter] == GomokuNote::None) {
-    return {StageCenter, StageCenter};
-  }
-  return _context.ai.Play(_stageNotes, _blackTurn);
+  return true;
 }
 
 }  // namespace gomoku

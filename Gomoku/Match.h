@@ -54,6 +54,13 @@ class Match {
   bool TryGetLastPosition(UndoData& lastPosition) const;
   /// The computer's move when it is its turn in a single-player match.
   void UpdateCPU();
+  /// Where the computer plays without searching: the centre on an empty board, and on its first
+  /// move while the centre is free; false otherwise (the computer searches).
+  bool TryGetComputerOpening(StagePoint& opening) const;
+  /// Places the computer's stone on `target` for the side to move and decides the result, shows
+  /// the stone and passes the turn (the second half of UpdateCPU, for a search made elsewhere).
+  /// False, with no effect, when the point is taken or off the board, or the match is decided.
+  bool PlayComputerMove(StagePoint target);
 
   int StageCursorX() const { return _stageCursorX; }
   int StageCursorY() const { return _stageCursorY; }
@@ -83,7 +90,6 @@ class Match {
   bool Restore();
   void InitializeGame(bool restored);
   void ApplyDifficulty();
-  StagePoint ComputerTarget();
 
   MatchContext _context;
   NoteGrid _stageNotes = EmptyStage();

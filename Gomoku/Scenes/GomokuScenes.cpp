@@ -1,0 +1,18 @@
+#include "Gomoku/Scenes/GomokuScenes.h"
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Resources/Resources.h"
+#include "Gomoku/Common/BoardPictures.h"
+
+namespace gomoku {
+
+void RegisterGomokuScenes(engine::Runtime& runtime) {
+  auto& scenes = runtime.Scenes();
+  scenes.Register(BootScenePath, scenes::BuildBoot);
+  scenes.Register(TitleScenePath, scenes::BuildTitle);
+  scenes.Register(GameSettingsScenePath, scenes::BuildGameSettings);
+  scenes.Register(MainScenePath, scenes::BuildMain);
+  RegisterBoardPictures(runtime.GetService<engine::ResourceRegistry>());
+}
+
+}  // namespace gomoku
