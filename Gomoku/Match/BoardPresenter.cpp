@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "Gomoku/GomokuAI.h"
 #include "Gomoku/GomokuSoundConstants.h"
 #include "Gomoku/ISoundPlayer.h"
 #include "Gomoku/Level.h"
@@ -30,6 +31,9 @@ void BoardPresenter::Awake() {
   if (view._cursor) view._cursor->GetGameObject().SetActive(false);
   if (view._lastStoneMarker) view._lastStoneMarker->GetGameObject().SetActive(false);
   if (view._hintMarker) view._hintMarker->GetGameObject().SetActive(false);
+  for (auto& marker : view._lineMarkers) {
+    if (marker) marker->GetGameObject().SetActive(false);
+  }
 }
 
 void BoardPresenter::Start() {
@@ -89,6 +93,27 @@ void BoardPresenter::MoveCursor(int dx, int dy) {
   level.SetStageCursorX(level.StageCursorX() + dx);
   level.SetStageCursorY(level.StageCursorY() + dy);
   SetCursor(level.StageCursorX(), level.StageCursorY());
+}
+
+void BoardPresenter::ShowWinningLine() {
+  if (!_boardView || !_level) return;
+  UndoData last;
+  if (!_level->TryGetLastPosition(last) || !IsOnStage(last.x, last.y)) return;
+  const NoteGrid& stage = _level->StageNotes();
+  const bool black = last.IsBlack();
+  constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (const auto& [dx, dy] : Directions) {
+    const int ahead = GomokuAI::GetCombleNum(stage, black, last.x, last.y, dx, dy) - 1;
+    const int behind = GomokuAI::GetCombleNum(stage, black, last.x, last.y, -dx, -dy) - 1;
+    if (ahead + behind + 1 < 5) continue;
+    std::size_t ring = 0;
+    for (int step = -behind; step <= ahead && ring < _boardView->_lineMarkers.size(); ++step, ++ring) {
+      if (engine::Image* marker = _boardView->_lineMarkers[ring].Get()) {
+        _boardView->PlaceOn(*marker, last.x + step * dx, last.y + step * dy);
+      }
+    }
+    return;
+  }
 }
 
 bool BoardPresenter::PersonMayPlace() const {

@@ -31,6 +31,8 @@ class BoardPresenter : public engine::Component, public IBoardView {
   void MoveCursor(int dx, int dy);
   /// Places a stone for the side to move on the cursor's point; false when nothing was placed.
   bool PlaceAtCursor();
+  /// Rings the stones of the line of five or more that the last stone made, if it made one.
+  void ShowWinningLine();
   /// The person may place a stone now: the match is not decided and the computer is not to move.
   bool PersonMayPlace() const;
 

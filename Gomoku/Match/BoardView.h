@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Math.h"
@@ -49,6 +50,8 @@ class BoardView : public engine::Component {
   engine::Ref<engine::Image> _cursor;
   engine::Ref<engine::Image> _lastStoneMarker;
   engine::Ref<engine::Image> _hintMarker;
+  /// Rings put round the stones of a winning line (as many as the longest line can have).
+  std::vector<engine::Ref<engine::Image>> _lineMarkers;
 
   void Register(int x, int y, StonePresenter& stone);
   StonePresenter* StoneAt(int x, int y) const;

@@ -6,6 +6,7 @@
 #include "Gomoku/GameMod.h"
 #include "Gomoku/GomokuSoundConstants.h"
 #include "Gomoku/Level.h"
+#include "Gomoku/Match/BoardPresenter.h"
 #include "Gomoku/Match/GomokuResultPresenter.h"
 #include "Gomoku/Match/MenuPresenter.h"
 #include "Gomoku/Sound/GomokuSoundManager.h"
@@ -78,6 +79,7 @@ void GameScene::ChangeState(GameState state) {
   if (state != GameState::Result) return;
   _computer.Cancel();
   if (_menu) _menu->Close();
+  if (_boardPresenter) _boardPresenter->ShowWinningLine();
   if (_resultPresenter && _level) _resultPresenter->ShowResult(_level->GetGameResult());
 }
 

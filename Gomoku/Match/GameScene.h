@@ -14,6 +14,7 @@
 
 namespace gomoku {
 
+class BoardPresenter;
 class GomokuAI;
 class GomokuResultPresenter;
 class GomokuSoundManager;
@@ -27,6 +28,7 @@ class GameScene : public engine::Component {
   engine::Ref<Level> _level;
   engine::Ref<GomokuResultPresenter> _resultPresenter;
   engine::Ref<MenuPresenter> _menu;
+  engine::Ref<BoardPresenter> _boardPresenter;
 
   void Construct(GomokuSoundManager& sound, GomokuAI& ai) {
     _sound = &sound;

@@ -82,6 +82,10 @@ BoardView* Board(engine::Transform& canvas) {
   }
   view->_hintMarker = ui::Ring(board, "HintMarker", {0, 0}, {StoneDiameter, StoneDiameter}, StoneDiameter / 2, 6,
                                Color::Hex(0x2FA884, 0.95f));
+  for (int i = 0; i < 2 * 5 - 1; ++i) {
+    view->_lineMarkers.emplace_back(ui::Ring(board, "WinningLine", {0, 0}, {StoneDiameter + 8, StoneDiameter + 8},
+                                             (StoneDiameter + 8) / 2, 6, UiTheme::Sun));
+  }
   view->_lastStoneMarker = ui::Ring(board, "LastStoneMarker", {0, 0}, {20, 20}, 10, 0, UiTheme::Coral);
   view->_cursor = ui::Ring(board, "Cursor", {0, 0}, {Pitch + 4, Pitch + 4}, 16, 5, UiTheme::CoralDeep);
   return view;
@@ -270,6 +274,7 @@ void BuildMain(engine::Scene& scene) {
   auto* boardPresenter = boardView->GetGameObject().AddComponent<BoardPresenter>();
   boardPresenter->_boardView = boardView;
   boardPresenter->_level = level;
+  game->_boardPresenter = boardPresenter;
   auto* hint = boardView->GetGameObject().AddComponent<HintPresenter>();
   hint->_level = level;
   hint->_boardView = boardView;
@@ -278,16 +283,17 @@ void BuildMain(engine::Scene& scene) {
   auto* pad = UiBuilder::CreateElement(canvas, "ArrowPad", {0.5f, 0}, {0, 50}, {1000, 400});
   auto* arrows = pad->GetGameObject().AddComponent<ArrowPadPresenter>();
   engine::Transform& padTransform = pad->GetTransform();
-  auto arrow = [&](const char* name, const char* glyph, Vector2 position) {
+  // The font draws the sideways triangles smaller than the upright ones.
+  auto arrow = [&](const char* name, const char* glyph, Vector2 position, float size) {
     auto* button =
         UiBuilder::CreateButton(padTransform, name, glyph, {0.5f, 0.5f}, position, {130, 130}, ButtonStyle::Secondary);
-    ui::CaptionOf(*button)->SetFontSize(UiTheme::BodySize * 0.9f);
+    ui::CaptionOf(*button)->SetFontSize(size);
     return button;
   };
-  arrows->_upButton = arrow("UpButton", "▲", {-250, 130});
-  arrows->_downButton = arrow("DownButton", "▼", {-250, -130});
-  arrows->_leftButton = arrow("LeftButton", "◀", {-385, 0});
-  arrows->_rightButton = arrow("RightButton", "▶", {-115, 0});
+  arrows->_upButton = arrow("UpButton", "▲", {-250, 130}, UiTheme::BodySize);
+  arrows->_downButton = arrow("DownButton", "▼", {-250, -130}, UiTheme::BodySize);
+  arrows->_leftButton = arrow("LeftButton", "◀", {-385, 0}, UiTheme::BodySize * 1.35f);
+  arrows->_rightButton = arrow("RightButton", "▶", {-115, 0}, UiTheme::BodySize * 1.35f);
   arrows->_placeButton = ui::Button(padTransform, "PlaceButton", localize, "Place", {0.5f, 0.5f}, {240, 0}, {470, 190});
   arrows->_boardPresenter = boardPresenter;
 

@@ -455,6 +455,41 @@ TEST_F(GomokuSceneTests, AWholeGameAgainstTheComputerOnEveryLevelTakesOnlyTopRat
   }
 }
 
+TEST_F(GomokuSceneTests, TheComputerSearchesOffTheFrameAndNothingIsPlacedForItMeanwhile) {
+  NewSingleMatch(/*personBlack=*/true, 3);
+  auto& scene = *runtime->FindObjectOfType<GameScene>();
+  // As in a window: the frame does not wait for the search, and the answer comes when it is ready.
+  scene.SetWaitForComputer(false);
+  auto stepUntilStones = [&](std::size_t stones) {
+    for (int frame = 0; frame < 300 && TheLevel().UndoStack().size() < stones; ++frame) driver->StepFrames(1);
+    return TheLevel().UndoStack().size();
+  };
+  auto freePoint = [&] {
+    for (const Point point : {Point{3, 3}, Point{11, 11}, Point{3, 11}, Point{11, 3}, Point{1, 7}}) {
+      if (TheLevel().StageNotes()[point.x][point.y] == GomokuNote::None) return point;
+    }
+    return Point{0, 0};
+  };
+  Place(7, 7);
+  ASSERT_EQ(stepUntilStones(2), 2u);
+  const Point second = freePoint();
+  Place(second.x, second.y);
+  ASSERT_EQ(stepUntilStones(4), 4u);
+  EXPECT_FALSE(Match()["computerThinking"]);
+  // While the computer is to move, the person's taps and the place button put nothing down.
+  scene.SetEnabled(false);
+  const Point third = freePoint();
+  Place(third.x, third.y);
+  ASSERT_EQ(TheLevel().UndoStack().size(), 5u);
+  const Point fourth = freePoint();
+  Place(fourth.x, fourth.y);
+  driver->Click("PlaceButton");
+  EXPECT_EQ(TheLevel().UndoStack().size(), 5u);
+  EXPECT_EQ(Match()["toMove"], "white");
+  scene.SetEnabled(true);
+  EXPECT_EQ(stepUntilStones(6), 6u);
+}
+
 TEST_F(GomokuSceneTests, TheResultNamesTheWinnerTwoSecondsLaterAndTheBoardCanBeLookedAt) {
   // The person (black, to move) completes five against the computer: no reply follows.
   StoreRecord(R"({"isValid":true,"_level":2,"_playerIsBlack":true,"_gameMod":1,"_isBlackTurn":true,

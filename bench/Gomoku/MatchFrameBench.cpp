@@ -1,0 +1,121 @@
+// What one frame of a Gomoku match costs, headless and drawn offscreen (each frame finished
+// before the next), with the board half full and the hint on; and what the computer's turn
+// costs when its search runs on a worker and the frame picks the answer up. "allocs/frame"
+// counts operator new calls (every thread) per frame once the match has settled.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/PlatformSettings.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Window.h"
+#include "FennickFramework/Ad/AdMobInitializer.h"
+#include "FennickFramework/FennickFramework.h"
+#include "Gomoku/Level.h"
+#include "Gomoku/Match/ComputerTurn.h"
+#include "Gomoku/Match/HintPresenter.h"
+#include "Gomoku/Scenes/GomokuScenes.h"
+#include "Gomoku/Settings/GomokuGameSettings.h"
+#include "tests/Support/CountingAllocator.h"
+
+namespace gomoku {
+namespace {
+
+struct MatchInProgress {
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("larkmoor-gomoku-bench-" + std::to_string(::getpid()));
+  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
+  std::unique_ptr<engine::Runtime> runtime;
+
+  explicit MatchInProgress(bool rendered) {
+    std::filesystem::remove_all(folder);
+    if (rendered) {
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
+      window = engine::Window::Open({});
+    }
+    runtime = std::make_unique<engine::Runtime>();
+    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
+    if (window) engine::Renderer::Attach(*runtime, *window);
+    fennick::RegisterFennickFramework(*runtime);
+    fennick::AdMobInitializer::Initialize();
+    RegisterGomokuScenes(*runtime);
+    GomokuGameSettings::Instance()->SetShowHint(true);
+    runtime->LoadScene(MainScenePath);
+    runtime->StepFrames(3);
+    // Forty stones, the person playing the hint's point and the computer answering.
+    Level& level = *runtime->FindObjectOfType<Level>();
+    while (level.UndoStack().size() < 40 && level.GetGameResult() == GameResult::None) {
+      if (level.IsCPUTurn()) {
+        runtime->StepFrames(1);
+        continue;
+      }
+      StagePoint point;
+      if (!HintPresenter::BestPoint(level.StageNotes(), level.BlackTurn(), AIDifficulty::Easy, point)) break;
+      level.SetStageCursorX(point.x);
+      level.SetStageCursorY(point.y);
+      level.TryPlayNote(point.x, point.y, level.BlackTurn());
+      level.CheckResult(point.x, point.y);
+      level.SwitchTurn();
+      level.SetFirstPlay(false);
+      runtime->StepFrames(1);
+    }
+    if (level.GetGameResult() != GameResult::None) throw std::logic_error("the match ended while being set up");
+    // Two seconds for the first pictures of every text.
+    runtime->StepFrames(60);
+  }
+  ~MatchInProgress() {
+    runtime.reset();
+    window.reset();
+    std::filesystem::remove_all(folder);
+  }
+};
+
+void RunMatchFrames(benchmark::State& state, bool rendered) {
+  MatchInProgress game(rendered);
+  const std::uint64_t allocations = testsupport::AllocationCount();
+  if (rendered) glFinish();
+  for (auto _ : state) {
+    game.runtime->Step();
+    if (rendered) glFinish();
+  }
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
+                                                      benchmark::Counter::kAvgIterations);
+}
+
+void BM_HeadlessGomokuFrame(benchmark::State& state) {
+  RunMatchFrames(state, false);
+}
+BENCHMARK(BM_HeadlessGomokuFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void BM_RenderedGomokuFrame(benchmark::State& state) {
+  RunMatchFrames(state, true);
+}
+BENCHMARK(BM_RenderedGomokuFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The computer's turn as the match makes it: the search handed to a worker with copies of the
+/// board and the player, and the answer taken back (waiting for it here).
+void BM_ComputerTurnOnAWorker(benchmark::State& state) {
+  NoteGrid board = EmptyStage();
+  for (int x = 4; x <= 10; ++x) {
+    for (int y = 4; y <= 10; ++y) {
+      if ((x * 5 + y * 3) % 3 == 0) board[x][y] = (x + y) % 2 == 0 ? GomokuNote::Black : GomokuNote::White;
+    }
+  }
+  GomokuAI ai(7);
+  ai.SetDifficulty(AIDifficulty::Hard);
+  ComputerTurn turn;
+  for (auto _ : state) {
+    turn.Begin(board, true, ai);
+    benchmark::DoNotOptimize(turn.TryTake(ai, true));
+  }
+}
+BENCHMARK(BM_ComputerTurnOnAWorker)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+}  // namespace gomoku
