@@ -9,7 +9,6 @@
 #include "Engine/UI/PopIn.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "Gomoku/Common/BoardPictures.h"
 #include "Gomoku/Localize/Localize.h"
 #include "Gomoku/Stage.h"
 
@@ -109,7 +108,7 @@ engine::Image* WoodBoard(engine::Transform& parent, const std::string& name, Vec
                          float size, float pitch) {
   auto* rect = UiBuilder::CreateElement(parent, name, anchor, position, {size, size});
   auto* wood = rect->GetGameObject().AddComponent<engine::Image>();
-  wood->SetTexture(engine::Resources::Load<engine::Texture>(std::string(BoardWoodTexturePath)));
+  wood->SetTexture(engine::Resources::Load<engine::Texture>(std::string(BoardWoodTexture)));
   wood->SetCornerRadius(size * 0.025f);
   wood->SetShadow(true, size * 0.014f, size * 0.04f, Color::Hex(0x5A3A1A, 0.38f));
   wood->SetRaycastTarget(false);

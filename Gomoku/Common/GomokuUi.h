@@ -3,6 +3,7 @@
 // buttons whose captions come from Gomoku's text table in the device language, windows over a
 // shade, stones drawn as shapes.
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
@@ -24,7 +25,9 @@ namespace ui {
 
 using engine::Vector2;
 
-/// The warm wood of the board and of the stones' surroundings.
+/// The board's wood, baked by art-bake.
+inline constexpr std::string_view BoardWoodTexture = "Textures/Gomoku/BoardWood";
+/// The board's lines and star points.
 inline constexpr engine::Color BoardLine = engine::Color::Hex(0x4A2F17, 0.85f);
 
 /// A label whose text is the table's text of `key` (or `key` itself when the table has none).

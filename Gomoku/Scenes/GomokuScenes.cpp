@@ -1,8 +1,6 @@
 #include "Gomoku/Scenes/GomokuScenes.h"
 
 #include "Engine/Core/Runtime.h"
-#include "Engine/Resources/Resources.h"
-#include "Gomoku/Common/BoardPictures.h"
 
 namespace gomoku {
 
@@ -12,7 +10,6 @@ void RegisterGomokuScenes(engine::Runtime& runtime) {
   scenes.Register(TitleScenePath, scenes::BuildTitle);
   scenes.Register(GameSettingsScenePath, scenes::BuildGameSettings);
   scenes.Register(MainScenePath, scenes::BuildMain);
-  RegisterBoardPictures(runtime.GetService<engine::ResourceRegistry>());
 }
 
 }  // namespace gomoku

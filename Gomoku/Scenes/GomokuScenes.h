@@ -10,7 +10,7 @@ class Scene;
 
 namespace gomoku {
 
-/// Registers the Gomoku scenes and the board's pictures with the runtime.
+/// Registers the Gomoku scenes with the runtime.
 void RegisterGomokuScenes(engine::Runtime& runtime);
 
 namespace scenes {

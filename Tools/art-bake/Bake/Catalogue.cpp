@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Tools/art-bake/Bake/CellPictures.h"
+#include "Tools/art-bake/Bake/GomokuPictures.h"
 #include "Tools/art-bake/Bake/HairPictures.h"
 #include "Tools/art-bake/Bake/ItemModels.h"
 #include "Tools/art-bake/Bake/MineSweeperArt.h"
@@ -25,7 +26,7 @@ std::vector<Recipe> Catalogue(const std::filesystem::path& assets) {
 
   std::vector<Recipe> all;
   for (auto recipes : {TownRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(), OtherworldRecipes(),
-                       HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes()}) {
+                       HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes(), GomokuRecipes()}) {
     all.insert(all.end(), std::make_move_iterator(recipes.begin()), std::make_move_iterator(recipes.end()));
   }
   return all;

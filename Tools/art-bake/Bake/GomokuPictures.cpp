@@ -1,4 +1,4 @@
-#include "Gomoku/Common/BoardPictures.h"
+#include "Tools/art-bake/Bake/GomokuPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Resources/Resources.h"
+#include "Tools/art-bake/Bake/GlbWriter.h"
 
-namespace gomoku {
+namespace artbake {
 namespace {
 
 constexpr float WoodPi = 3.14159265f;
@@ -39,7 +39,7 @@ std::uint8_t WoodChannel(float value) {
 
 }  // namespace
 
-engine::TexturePtr DrawBoardWood(int size) {
+std::vector<std::uint8_t> DrawBoardWood(int size) {
   size = std::max(size, 8);
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
   // Light and dark wood, and the grain lines' colour.
@@ -67,16 +67,14 @@ engine::TexturePtr DrawBoardWood(int size) {
       out[3] = 255;
     }
   }
-  auto texture = std::make_shared<engine::Texture>(size, size, std::move(pixels));
-  texture->SetName(std::string(BoardWoodTexturePath));
-  return texture;
+  return pixels;
 }
 
-void RegisterBoardPictures(engine::ResourceRegistry& registry) {
-  registry.RegisterLoader<engine::Texture>([](const std::string& path) -> engine::TexturePtr {
-    if (path == BoardWoodTexturePath) return DrawBoardWood();
-    return nullptr;
-  });
+std::vector<Recipe> GomokuRecipes() {
+  return {{"Textures/Gomoku/BoardWood.png", [] {
+             constexpr int Size = 512;
+             return EncodePng(Size, Size, DrawBoardWood(Size));
+           }}};
 }
 
-}  // namespace gomoku
+}  // namespace artbake
