@@ -44,11 +44,23 @@ bool Match::Restore() {
   _stageNotes = record.stageNotes;
   // The record lists the most recent stone first; the history keeps it at the back.
   _undoStack.assign(record.undoStack.rbegin(), record.undoStack.rend());
+  NoteGrid shown = EmptyStage();
   for (const UndoData& entry : record.undoStack) {
     // A damaged record must not make the view index off its board; the entry stays in the
     // history, where undo clamps it.
     if (!IsOnStage(entry.x, entry.y)) continue;
     _context.boardView.SetStone(entry.x, entry.y, entry.IsBlack());
+    shown[entry.x][entry.y] = NoteOf(entry.IsBlack());
+  }
+  // Stones of the board that an older record's history does not hold are on the board all the
+  // same: they are shown too, so that no point is taken without a stone on it.
+  for (int x = 0; x < StageSize; ++x) {
+    for (int y = 0; y < StageSize; ++y) {
+      const GomokuNote note = _stageNotes[x][y];
+      if (note != GomokuNote::None && shown[x][y] == GomokuNote::None) {
+        _context.boardView.SetStone(x, y, note == GomokuNote::Black);
+      }
+    }
   }
   return true;
 }

@@ -97,13 +97,18 @@ TEST_F(MatchTests, ResultAfterTheMoveOfTheSideToMove) {
     GameResult expected;
   };
   const Case cases[] = {
-      {"five completed by the middle stone", Stones({{3, 7}, {4, 7}, {6, 7}, {7, 7}}), true,
-       {5, 7}, GameResult::BlackWin},
-      {"six for white", Stones({}, {{2, 2}, {3, 3}, {4, 4}, {6, 6}, {7, 7}}), false, {5, 5},
-       GameResult::WhiteWin},
+      {"five completed by the middle stone",
+       Stones({{3, 7}, {4, 7}, {6, 7}, {7, 7}}),
+       true,
+       {5, 7},
+       GameResult::BlackWin},
+      {"six for white", Stones({}, {{2, 2}, {3, 3}, {4, 4}, {6, 6}, {7, 7}}), false, {5, 5}, GameResult::WhiteWin},
       {"open four goes on", Stones({{3, 7}, {4, 7}, {5, 7}}), true, {6, 7}, GameResult::None},
-      {"the other side's five is not this move's", Stones({{3, 7}, {4, 7}, {6, 7}, {7, 7}}),
-       false, {5, 7}, GameResult::None},
+      {"the other side's five is not this move's",
+       Stones({{3, 7}, {4, 7}, {6, 7}, {7, 7}}),
+       false,
+       {5, 7},
+       GameResult::None},
       {"last point without five", fullButOne, true, {7, 7}, GameResult::Tie},
       {"last point with five", fullButFive, true, {4, 0}, GameResult::BlackWin},
   };
@@ -149,8 +154,8 @@ TEST_F(MatchTests, UndoClampsADamagedEntry) {
 
 TEST_F(MatchTests, CursorWritesAreClamped) {
   Started();
-  const std::pair<int, int> cases[] = {{-1, 0}, {15, 14}, {0, 0}, {14, 14}, {8, 8},
-                                       {-2147483647 - 1, 0}, {2147483647, 14}};
+  const std::pair<int, int> cases[] = {{-1, 0},         {15, 14}, {0, 0}, {14, 14}, {8, 8}, {-2147483647 - 1, 0},
+                                       {2147483647, 14}};
   for (const auto& [written, read] : cases) {
     match.SetStageCursorX(written);
     match.SetStageCursorY(written);
@@ -259,6 +264,18 @@ TEST_F(MatchTests, RestoredMatchKeepsItsFirstMoveFlagAndSkipsStonesOffTheBoard) 
   EXPECT_EQ(match.UndoStack().size(), 2u);
 }
 
+TEST_F(MatchTests, RestoredMatchShowsTheBoardStonesItsHistoryLacks) {
+  SuspendedMatch record;
+  record.gameMod = GameMod::Double;
+  record.blackTurn = true;
+  record.stageNotes = Stones({{2, 2}}, {{5, 5}});
+  record.undoStack = {{2, 2, 0}};
+  repository.stored = record;
+  Started();
+  EXPECT_EQ(board.shown, (std::vector<ShownStone>{{2, 2, true}, {5, 5, false}}));
+  EXPECT_FALSE(match.TryPlayNote(5, 5, true)) << "the point is taken, and shows it";
+}
+
 TEST_F(MatchTests, ComputerPlayingBlackOpensOnTheCentre) {
   settings.playerIsBlack = false;
   Started();
@@ -289,8 +306,7 @@ TEST_F(MatchTests, ComputerPlayingWhiteAnswersNextToThePersonsStone) {
 
 TEST_F(MatchTests, ComputerCompletingFiveWinsAndThenStops) {
   Started();
-  match.SetStageNotes(Stones({{0, 0}, {0, 2}, {0, 4}, {0, 6}, {9, 9}},
-                             {{5, 3}, {5, 4}, {5, 5}, {5, 6}}));
+  match.SetStageNotes(Stones({{0, 0}, {0, 2}, {0, 4}, {0, 6}, {9, 9}}, {{5, 3}, {5, 4}, {5, 5}, {5, 6}}));
   match.SetFirstPlay(false);
   match.SetBlackTurn(false);
   match.UpdateCPU();
