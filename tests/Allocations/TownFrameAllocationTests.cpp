@@ -31,4 +31,18 @@ TEST(TownFrame, ASettledFrameAllocatesNothing) {
   EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "allocations in 150 frames of the town";
 }
 
+TEST(TitleFrame, ASettledTitleAllocatesNothingWhileTheHeaderLooksAtTheMoneyEverySecond) {
+  testsupport::TempFolder folder;
+  engine::Runtime runtime;
+  runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
+  larkmoor::RegisterLarkmoor(runtime);
+  runtime.LoadScene(larkmoor::TitleScenePath);
+  runtime.StepSeconds(3);
+
+  // Five seconds hold five of the header's looks at the save file; none finds a change.
+  const std::uint64_t before = testsupport::AllocationCount();
+  runtime.StepSeconds(5);
+  EXPECT_EQ(testsupport::AllocationCount() - before, 0u) << "allocations in 150 frames of the title";
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,6 +89,14 @@ struct TitleHub : ::testing::Test {
     for (const auto& entry : Shop().Entries()) ids.push_back(entry->ProductId());
     return ids;
   }
+  /// The "state" the scene dump gives the object named `name`.
+  nlohmann::json DumpedState(const std::string& name) {
+    const nlohmann::json dump = nlohmann::json::parse(driver->Dump());
+    for (const auto& object : dump["objects"]) {
+      if (object["name"] == name) return object.value("state", nlohmann::json());
+    }
+    return nullptr;
+  }
   PlayerData Selection() { return Save().Load<PlayerData>("PlayerData"); }
   std::vector<ProductData> Purchases() { return Save().Load<std::vector<ProductData>>("ShopPlayerDataKey"); }
   int PurchasedNum(int id) {
@@ -145,6 +154,10 @@ TEST_F(TitleHub, TheShopBuysAndChoosesThroughItsButtonsAndTheSaveAgreesAfterARes
   EXPECT_EQ(ListedProducts(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(Entry(1)->ShowsSelected());
   EXPECT_TRUE(driver->Exists("1:ShopProductContent"));
+  EXPECT_EQ(DumpedState("1:ShopProductContent"),
+            (nlohmann::json{{"productId", 1}, {"owned", true}, {"selected", true}, {"price", 0}}));
+  EXPECT_EQ(DumpedState("2:ShopProductContent"),
+            (nlohmann::json{{"productId", 2}, {"owned", false}, {"selected", false}, {"price", 300}}));
   driver->Click("BackButton");
   // Clothes list only the chosen student's rows on sale: 1031 is not sold, 1030 (sold by
   // diamonds in the table) is sold for coins like the rest.
