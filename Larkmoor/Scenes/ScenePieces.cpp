@@ -59,8 +59,19 @@ engine::Text* Pill(engine::Transform& parent, const std::string& name, Vector2 a
   auto* icon = ui::Element(pill->GetTransform(), name + "Icon", {0, 0.5f}, {12, 0}, {size.y - 24, size.y - 24});
   auto* circle = icon->AddComponent<engine::Image>(accent);
   circle->SetCornerRadius((size.y - 24) / 2);
-  auto* badgeText = ui::Label(icon->GetTransform(), "Badge", badge, UiTheme::CaptionSize, UiTheme::Navy);
-  badgeText->SetBold(true);
+  if (badge.empty()) {
+    // No letter: a little person in white, head over shoulders.
+    const float d = size.y - 24;
+    auto shape = [&](const char* part, Vector2 position, Vector2 partSize, float radius) {
+      auto* object = ui::Element(icon->GetTransform(), part, {0.5f, 0.5f}, position, partSize);
+      object->AddComponent<engine::Image>(engine::Color::White())->SetCornerRadius(radius);
+    };
+    shape("Head", {0, d * 0.12f}, {d * 0.34f, d * 0.34f}, d * 0.17f);
+    shape("Shoulders", {0, -d * 0.2f}, {d * 0.56f, d * 0.26f}, d * 0.12f);
+  } else {
+    auto* badgeText = ui::Label(icon->GetTransform(), "Badge", badge, UiTheme::CaptionSize, UiTheme::Navy);
+    badgeText->SetBold(true);
+  }
   auto* textObject =
       ui::Element(pill->GetTransform(), name + "Text", {1, 0.5f}, {-24, 0}, {size.x - size.y - 20, size.y});
   auto* text = textObject->AddComponent<engine::Text>("", UiTheme::BodySize, UiTheme::Navy);
