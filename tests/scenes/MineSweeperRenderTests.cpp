@@ -1,7 +1,7 @@
 // The Minesweeper game drawn offscreen at the phone's size: the cells lie in the dark well of
 // their frame on the wooden table, and their rounded corners show the well, not the table.
 // With LARKMOOR_MINES_SHOTS=<folder> it also writes the screens a player sees on the way (top,
-// levels, a level 1 and a level 10 game, a win, a loss) into that folder.
+// how to play, levels, a level 1 and a level 10 game, a pause, a win, a loss) into that folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -100,6 +100,12 @@ struct MineSweeperRender : ::testing::Test {
 
 TEST_F(MineSweeperRender, CoveredCellsLieInTheFramesDarkWellOnTheWoodenTable) {
   Shot("top.png");
+  if (shots) {
+    driver->Click("HowToPlay");
+    driver->StepFrames(10);
+    Shot("howtoplay.png");
+    driver->Click("HtpClose");
+  }
   driver->Click("NewGame");
   driver->StepFrames(10);
   Shot("levels.png");
@@ -132,6 +138,11 @@ TEST_F(MineSweeperRender, CoveredCellsLieInTheFramesDarkWellOnTheWoodenTable) {
   if (!shots) return;
   Play(3, 2);
   driver->StepSeconds(12);
+  OpenSafe(1);
+  driver->Click("PauseButton");
+  driver->StepFrames(10);
+  Shot("pause.png");
+  driver->Click("ResumeButton");
   OpenSafe(-1);
   driver->StepSeconds(1.2);
   Shot("win.png");

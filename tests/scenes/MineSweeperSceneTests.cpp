@@ -21,6 +21,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "FennickFramework/Sound/SoundManager.h"
 #include "Larkmoor/Common/GameData.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "MineSweeper/MinePreferences.h"
@@ -284,6 +285,26 @@ TEST_F(MineSweeperScenes, SoundSwitchedOffOnTheTopScreenStaysOffInTheGameAndCome
   EXPECT_EQ(sound.Volume(), 1.0f);
   EXPECT_EQ(sound.LastClipName(), MinePuzzleSoundManager::ClickClip);
   EXPECT_TRUE(driver->Exists("SoundOnButton"));
+}
+
+TEST_F(MineSweeperScenes, TheVersionLabelLeavesAfterFiveSecondsAndALevelButtonSoundsOnlyWithTheSoundOn) {
+  driver->StepSeconds(4.8);
+  EXPECT_TRUE(driver->Exists("VersionText"));
+  driver->StepSeconds(0.4);
+  EXPECT_FALSE(driver->Exists("VersionText"));
+
+  fennick::SoundManager& shared = *fennick::SoundManager::Instance();
+  for (const bool soundOn : {true, false}) {
+    runtime->LoadScene(TopScenePath);
+    driver->StepFrames(2);
+    if (!soundOn) driver->Click("SoundOnButton");
+    driver->StepSeconds(2);  // every earlier effect has finished
+    ASSERT_EQ(shared.PlayingSECount(), 0);
+    Play(1);
+    EXPECT_EQ(shared.PlayingSECount(), soundOn ? 1 : 0) << "sound on: " << soundOn;
+    EXPECT_EQ(MineSweeperGameSettings::Instance()->Level(), 1);
+    if (!soundOn) driver->Click("SoundOffButton");
+  }
 }
 
 TEST_F(MineSweeperScenes, TheExtrasAreOffUntilSwitchedOnAndThenKeptForTheNextRun) {
