@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourAlloc.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr unsigned short WalkableFlag = 1;
 constexpr int MaxPathPolys = 1024;
-constexpr int MaxCorners = 256;
 constexpr int MaxVisited = 16;
 constexpr int QueryNodes = 4096;
 
@@ -163,10 +163,15 @@ std::unique_ptr<NavMesh> NavMesh::Build(const TriangleMesh& geometry, const NavM
     Fail(error, "could not pack the mesh");
     return nullptr;
   }
+  return FromPacked(data, dataSize, settings, error);
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromPacked(unsigned char* data, int size, const NavMeshBuildSettings& settings,
+                                             std::string* error) {
   std::unique_ptr<NavMesh> mesh(new NavMesh());
   mesh->_settings = settings;
   mesh->_mesh = dtAllocNavMesh();
-  if (!mesh->_mesh || dtStatusFailed(mesh->_mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+  if (!mesh->_mesh || dtStatusFailed(mesh->_mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
     Fail(error, "could not load the mesh");
     return nullptr;
@@ -179,6 +184,29 @@ std::unique_ptr<NavMesh> NavMesh::Build(const TriangleMesh& geometry, const NavM
   mesh->_filter = std::make_unique<dtQueryFilter>();
   mesh->_filter->setIncludeFlags(WalkableFlag);
   return mesh;
+}
+
+std::unique_ptr<NavMesh> NavMesh::FromData(const std::vector<std::uint8_t>& data, const NavMeshBuildSettings& settings,
+                                           std::string* error) {
+  // Detour checks the header's magic and version before it takes the tile.
+  if (data.size() < sizeof(dtMeshHeader)) {
+    Fail(error, "too short for a mesh");
+    return nullptr;
+  }
+  auto* copy = static_cast<unsigned char*>(dtAlloc(static_cast<int>(data.size()), DT_ALLOC_PERM));
+  if (!copy) {
+    Fail(error, "out of memory");
+    return nullptr;
+  }
+  std::copy(data.begin(), data.end(), copy);
+  return FromPacked(copy, static_cast<int>(data.size()), settings, error);
+}
+
+std::vector<std::uint8_t> NavMesh::Data() const {
+  const dtNavMesh* mesh = _mesh;
+  const dtMeshTile* tile = mesh->getTile(0);
+  if (!tile || !tile->data) return {};
+  return {tile->data, tile->data + tile->dataSize};
 }
 
 std::size_t NavMesh::PolygonCount() const {
@@ -215,10 +243,10 @@ NavPathStatus NavMesh::FindPath(const NavLocation& from, const NavLocation& to, 
       end = Vector3{clamped[0], clamped[1], clamped[2]};
     }
   }
-  float straight[MaxCorners * 3];
+  float straight[NavMesh::MaxPathCorners * 3];
   int cornerCount = 0;
   status = _query->findStraightPath(&from.position.x, &end.x, path, pathCount, straight, nullptr, nullptr, &cornerCount,
-                                    MaxCorners);
+                                    NavMesh::MaxPathCorners);
   if (dtStatusFailed(status) || cornerCount == 0) return NavPathStatus::Invalid;
   corners.reserve(cornerCount);
   for (std::size_t i = 0; i < static_cast<std::size_t>(cornerCount); ++i) {

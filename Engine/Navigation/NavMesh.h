@@ -30,6 +30,9 @@ struct NavLocation {
 /// One built navigation mesh with its path query.
 class NavMesh {
  public:
+  /// The most corners a path has.
+  static constexpr int MaxPathCorners = 256;
+
   ~NavMesh();
   NavMesh(const NavMesh&) = delete;
   NavMesh& operator=(const NavMesh&) = delete;
@@ -38,6 +41,12 @@ class NavMesh {
   /// reason in `error` when given.
   static std::unique_ptr<NavMesh> Build(const TriangleMesh& geometry, const NavMeshBuildSettings& settings,
                                         std::string* error = nullptr);
+  /// A mesh from the bytes Data() gave (a mesh built ahead and stored); nullptr when they are not
+  /// a mesh, with the reason in `error` when given.
+  static std::unique_ptr<NavMesh> FromData(const std::vector<std::uint8_t>& data, const NavMeshBuildSettings& settings,
+                                           std::string* error = nullptr);
+  /// The mesh as bytes, to store it and load it again with FromData.
+  std::vector<std::uint8_t> Data() const;
 
   /// The nearest point on the mesh within `extents` (half sizes of the search box).
   std::optional<NavLocation> Nearest(const Vector3& point, const Vector3& extents = Vector3{2, 4, 2}) const;
@@ -51,6 +60,9 @@ class NavMesh {
 
  private:
   NavMesh() = default;
+  /// Takes the packed mesh data (freed by the mesh from then on, whatever happens).
+  static std::unique_ptr<NavMesh> FromPacked(unsigned char* data, int size, const NavMeshBuildSettings& settings,
+                                             std::string* error);
 
   dtNavMesh* _mesh = nullptr;
   dtNavMeshQuery* _query = nullptr;

@@ -52,6 +52,8 @@ bool NavMeshAgent::SetDestination(const Vector3& destination) {
     return false;
   }
   _destination = destination;
+  // Room for the longest path once: a walker sent on again and again allocates nothing.
+  if (_corners.capacity() < static_cast<std::size_t>(NavMesh::MaxPathCorners)) _corners.reserve(NavMesh::MaxPathCorners);
   auto goal = mesh->Nearest(destination);
   if (!goal) {
     _corners.clear();

@@ -14,6 +14,8 @@ struct NavMeshBuildSettings {
   /// Horizontal voxel size; smaller is more exact and slower to build.
   float cellSize = 0.2f;
   float cellHeight = 0.1f;
+
+  bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 }  // namespace engine

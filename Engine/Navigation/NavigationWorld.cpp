@@ -1,16 +1,21 @@
 #include "Engine/Navigation/NavigationWorld.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Navigation/BakedNavMesh.h"
 #include "Engine/Navigation/NavMeshSource.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Resources/Resources.h"
 
 namespace engine {
 
@@ -61,7 +66,47 @@ void OrientUp(TriangleMesh& mesh) {
 }  // namespace
 
 void NavMeshSource::JoinSystems() {
-  Runtime::Current().GetService<NavigationWorld>();
+  Runtime::Current().GetService<NavigationWorld>().AddSource(*this);
+}
+
+void NavMeshSource::LeaveSystems() {
+  if (auto* world = Runtime::Current().FindService<NavigationWorld>()) world->RemoveSource(*this);
+}
+
+void NavigationWorld::AddSource(NavMeshSource& source) {
+  if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end()) _sources.push_back(&source);
+}
+
+void NavigationWorld::RemoveSource(NavMeshSource& source) {
+  _sources.erase(std::remove(_sources.begin(), _sources.end(), &source), _sources.end());
+}
+
+std::unique_ptr<NavMesh> NavigationWorld::LoadBaked(const TriangleMesh& surfaces) const {
+  std::string path;
+  for (const NavMeshSource* source : _sources) {
+    if (!source->BakedMesh().empty()) path = source->BakedMesh();
+  }
+  if (path.empty()) return nullptr;
+  const auto file = Resources::Registry().FindFile(path, {BakedNavMeshExtension});
+  if (!file) {
+    Debug::LogWarning("The navigation mesh " + path + BakedNavMeshExtension + " is missing: building it now");
+    return nullptr;
+  }
+  std::ifstream in(*file, std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  const auto baked = DecodeBakedNavMesh(bytes, &error);
+  if (!baked) {
+    Debug::LogWarning("The navigation mesh " + file->string() + " cannot be read (" + error + "): building it now");
+    return nullptr;
+  }
+  if (baked->settings != _settings || baked->fingerprint != NavMeshFingerprint(surfaces, _settings)) {
+    Debug::Log("The navigation mesh " + file->string() + " was baked for other colliders: building it now");
+    return nullptr;
+  }
+  auto mesh = NavMesh::FromData(baked->data, baked->settings, &error);
+  if (!mesh) Debug::LogWarning("The navigation mesh " + file->string() + " cannot be loaded (" + error + ")");
+  return mesh;
 }
 
 TriangleMesh NavigationWorld::CollectSources(const PhysicsWorld& physics) {
@@ -82,11 +127,17 @@ bool NavigationWorld::Build() {
   _mesh.reset();
   auto& physics = Runtime::Current().GetService<PhysicsWorld>();
   physics.SyncTransforms();
+  _origin = Origin::None;
   const TriangleMesh soup = CollectSources(physics);
   if (soup.TriangleCount() == 0) return false;
+  if ((_mesh = LoadBaked(soup))) {
+    _origin = Origin::Baked;
+    return true;
+  }
   std::string error;
   _mesh = NavMesh::Build(soup, _settings, &error);
   if (!_mesh) Debug::LogWarning("The navigation mesh could not be built: " + error);
+  if (_mesh) _origin = Origin::Built;
   return _mesh != nullptr;
 }
 
@@ -109,6 +160,7 @@ void NavigationWorld::OnSceneLoaded(Scene& /*scene*/) {
 
 void NavigationWorld::OnSceneUnloading(Scene& /*scene*/) {
   _mesh.reset();
+  _origin = Origin::None;
   _attempted = false;
   ++_generation;
 }

@@ -3,6 +3,7 @@
 /// has loaded, or on demand, and shared by every NavMeshAgent.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Engine/Core/RuntimeService.h"
 #include "Engine/Navigation/NavMesh.h"
@@ -10,14 +11,20 @@
 
 namespace engine {
 
+class NavMeshSource;
 class PhysicsWorld;
 
 /// The per-runtime navigation service.
 class NavigationWorld : public RuntimeService {
  public:
-  /// Rebuilds from the colliders marked navigation-static (or under a NavMeshSource); false
-  /// (and no mesh) when they give nothing walkable.
+  /// How the current mesh came about.
+  enum class Origin { None = 0, Built = 1, Baked = 2 };
+
+  /// Rebuilds from the colliders marked navigation-static (or under a NavMeshSource), or loads
+  /// the mesh a source names when it was baked from exactly these colliders; false (and no mesh)
+  /// when they give nothing walkable.
   bool Build();
+  Origin MeshOrigin() const { return _origin; }
   /// The mesh, built now if there is none yet.
   const NavMesh* Mesh();
   /// Counts rebuilds, so agents know their polygons are stale.
@@ -34,7 +41,15 @@ class NavigationWorld : public RuntimeService {
   void OnSceneLoaded(Scene& scene) override;
   void OnSceneUnloading(Scene& scene) override;
 
+  void AddSource(NavMeshSource& source);
+  void RemoveSource(NavMeshSource& source);
+
  private:
+  /// The baked mesh a source names, when it fits `surfaces`.
+  std::unique_ptr<NavMesh> LoadBaked(const TriangleMesh& surfaces) const;
+
+  std::vector<NavMeshSource*> _sources;
+  Origin _origin = Origin::None;
   std::unique_ptr<NavMesh> _mesh;
   NavMeshBuildSettings _settings;
   std::uint64_t _generation = 0;

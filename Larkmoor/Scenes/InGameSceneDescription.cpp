@@ -1,11 +1,14 @@
 // The town: the school and its streets, the player's body with its camera, the stick and the
-// action bar, the header, and the loading display for leaving.
+// action bar, the header, the mini-games' gates and the boss gate, quest spots, warps, the
+// missions list, the game log, the people and their conversations, and the loading display.
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/VariableJoystick.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
 #include "Larkmoor/Art/Town.h"
+#include "Larkmoor/Common/GameLog/GameLogPresenter.h"
 #include "Larkmoor/Common/Loading/LoadingPresenter.h"
+#include "Larkmoor/Common/Message/MessagePresenter.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Larkmoor/InGame/Character/CameraController.h"
 #include "Larkmoor/InGame/Character/CharacterAction.h"
@@ -14,14 +17,20 @@
 #include "Larkmoor/InGame/Character/CharacterMovement.h"
 #include "Larkmoor/InGame/Character/DesktopControls.h"
 #include "Larkmoor/InGame/Character/TapController.h"
+#include "Larkmoor/InGame/NPC/TalkController.h"
+#include "Larkmoor/InGame/NPC/TownPeople.h"
 #include "Larkmoor/InGame/Scene/GameScene.h"
 #include "Larkmoor/InGame/Scene/GameSceneInstaller.h"
 #include "Larkmoor/InGame/Scene/GameScenePresenter.h"
+#include "Larkmoor/InGame/Warp/WarpPresenter.h"
 #include "Larkmoor/Scenes/BossGate.h"
+#include "Larkmoor/Scenes/MissionList.h"
 #include "Larkmoor/Scenes/RewardDialogs.h"
 #include "Larkmoor/Scenes/SceneDescriptions.h"
 #include "Larkmoor/Scenes/ScenePieces.h"
+#include "Larkmoor/Scenes/TownLife.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
+#include "Larkmoor/Title/MissionPresenter.h"
 #include "Packages/Injection/SceneContext.h"
 #include "Shared/Localize.h"
 
@@ -64,6 +73,11 @@ void BuildInGame(engine::Scene& scene) {
 
   CharacterActionView* actionView = ActionBar(canvasTransform);
 
+  GameLogPresenter* gameLog = GameLogWindow(canvasTransform)->GetComponent<GameLogPresenter>();
+  MessagePresenter* messages = FloatingMessages(canvasTransform);
+  TalkEventScripts* talk = Conversations(canvasTransform, actionView->TalkButton.Get());
+  MissionPresenter* missions = MissionList(canvasTransform, localize);
+  WarpPresenter* warps = Warps(town->GetTransform(), canvasTransform, *player);
   LoadingPresenter* loading = LoadingOverlay(canvasTransform, "Loading");
 
   auto* root = engine::GameObject::Create("GameScene");
@@ -76,9 +90,14 @@ void BuildInGame(engine::Scene& scene) {
   actions->_view = actionView;
   actions->_characterAction = player->GetComponent<CharacterAction>();
   BossGate(town->GetTransform(), canvasTransform, *gameScenePresenter);
+  MiniGameGates(town->GetTransform(), canvasTransform, *gameScenePresenter, *player, *loading, localize);
+  QuestSpots(town->GetTransform(), messages);
+  BuildTownPeople({&town->GetTransform(), &canvasTransform, talk, localize});
   auto* headerPresenter = root->AddComponent<HeaderMenuPresenter>();
   headerPresenter->_headerMenuView = header;
   headerPresenter->_gameScenePresenter = gameScenePresenter;
+  headerPresenter->_missionPresenter = missions;
+  headerPresenter->_warpPresenter = warps;
   auto* tap = root->AddComponent<TapController>();
   tap->tapEffect = TapEffect::Build;
   tap->_camera = camera;
@@ -88,7 +107,7 @@ void BuildInGame(engine::Scene& scene) {
 
   TownRewards(localize);
 
-  inject::InstallScene(scene, {GameSceneInstaller(player, localize)});
+  inject::InstallScene(scene, {GameSceneInstaller(player, localize, &gameLog->GetGameObject())});
 }
 
 }  // namespace larkmoor::scenes

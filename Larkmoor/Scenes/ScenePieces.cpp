@@ -86,21 +86,21 @@ HeaderMenuView* Header(engine::Transform& canvas, shared::Localize* localize, bo
   auto* header = ui::Element(canvas, "Header", {0.5f, 1}, {0, -24}, {1040, 150});
   auto* view = header->AddComponent<HeaderMenuView>();
   view->localize = localize;
-  view->moneyText = Pill(header->GetTransform(), "Money", {0, 0.5f}, {20, 0}, {340, 110}, UiTheme::Sun, "C");
-  // In the title the bonus button sits between the two pills.
-  view->nameText = Pill(header->GetTransform(), "Name", {0, 0.5f}, {townButtons ? 380.0f : 508.0f, 0}, {360, 110},
+  // In the town the pills make room for the three buttons on the right; in the title the bonus
+  // button sits between them.
+  const float money = townButtons ? 260 : 340;
+  const float name = townButtons ? 320 : 360;
+  view->moneyText = Pill(header->GetTransform(), "Money", {0, 0.5f}, {20, 0}, {money, 110}, UiTheme::Sun, "C");
+  view->nameText = Pill(header->GetTransform(), "Name", {0, 0.5f}, {townButtons ? 32 + money : 508.0f, 0}, {name, 110},
                         UiTheme::Mint, "");
   if (townButtons) {
-    // Quest and warp panels come with their own screens; the buttons hold their places.
-    auto* quest = ui::Button(header->GetTransform(), "QuestButton", "!", {1, 0.5f}, {-330, 0}, {120, 120},
+    auto* quest = ui::Button(header->GetTransform(), "QuestButton", "!", {1, 0.5f}, {-296, 0}, {120, 120},
                              ui::ButtonStyle::Secondary);
-    auto* warp = ui::Button(header->GetTransform(), "WarpButton", "W", {1, 0.5f}, {-200, 0}, {120, 120},
+    auto* warp = ui::Button(header->GetTransform(), "WarpButton", "W", {1, 0.5f}, {-164, 0}, {120, 120},
                             ui::ButtonStyle::Secondary);
-    quest->GetGameObject().SetActive(false);
-    warp->GetGameObject().SetActive(false);
     view->_questButton = quest;
     view->_warpButton = warp;
-    view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-90, 0}, {170, 120});
+    view->_titleButton = ui::Button(header->GetTransform(), "TitleButton", "Title", {1, 0.5f}, {-10, 0}, {142, 120});
   }
   return view;
 }

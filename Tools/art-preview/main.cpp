@@ -16,6 +16,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Model.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PrimitiveMesh.h"
@@ -83,6 +84,25 @@ GameObject* Model(const std::string& path, const Vector3& at, float yaw) {
   model->GetTransform().SetPosition(at);
   model->GetTransform().SetEulerAngles({0, yaw, 0});
   return model;
+}
+
+/// A baked model (not a prefab) at `at`.
+void StaticModel(const std::string& path, const Vector3& at, float scale = 1.0f) {
+  auto model = engine::Resources::Load<engine::Model>(path);
+  if (!model) {
+    std::cerr << "no model " << path << "\n";
+    return;
+  }
+  GameObject* copy = model->Instantiate(nullptr, path);
+  copy->GetTransform().SetPosition(at);
+  copy->GetTransform().SetLocalScale(Vector3(scale));
+}
+
+/// The town, looked at from `camera` towards `place`.
+void TownPlace(const Vector3& place, const Vector3& camera) {
+  AddTownSun();
+  larkmoor::BuildTown(nullptr);
+  AddCamera(camera, place, 50);
 }
 
 void Row(const std::vector<std::string>& paths, float spacing, float yaw) {
@@ -226,6 +246,23 @@ int main(int argc, char** argv) {
          const Vector3 side = Vector3{forward.z, 0, -forward.x};
          AddCamera(p - forward * 9.0f + side * 5.0f + Vector3{0, 5.0f, 0}, p + forward * 6.0f + Vector3{0, 2.0f, 0},
                    50);
+       }},
+      // The places past the school, one picture each, seen from the street.
+      {"place_library.png", 1280, 720, [&] { TownPlace({-41.5f, 3, 22}, {-28, 6, 13}); }},
+      {"place_station.png", 1280, 720, [&] { TownPlace({-4, 2.0f, -42}, {3, 4.5f, -31}); }},
+      {"place_shrine.png", 1280, 720, [&] { TownPlace({-41, 2, 36}, {-30, 5, 27}); }},
+      {"place_lighthouse.png", 1280, 720, [&] { TownPlace({43.5f, 6, -27}, {28, 8, -19}); }},
+      {"place_harbour.png", 1280, 720, [&] { TownPlace({42, 0.5f, -41}, {31, 9, -29}); }},
+      {"markers.png", 1280, 720,
+       [&] {
+         AddSun();
+         AddFloor(30);
+         const char* markers[] = {"Models/Town/Markers/QuestRing", "Models/Town/Markers/QuestFlag",
+                                  "Models/Town/Markers/WarpRing"};
+         for (int i = 0; i < 3; ++i) StaticModel(markers[i], {3.0f - 3.0f * static_cast<float>(i), 0, 0});
+         StaticModel("Models/Town/Markers/QuestSign", {3, 2.2f, 0}, 1.5f);
+         StaticModel("Models/Town/Markers/Heart", {-3, 1.6f, 0}, 1.6f);
+         AddCamera({0, 4, 8}, {0, 1, 0}, 45);
        }},
       {"town_overview.png", 1920, 1080,
        [&] {

@@ -217,10 +217,19 @@ TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
   EXPECT_TRUE(runtime.FindObjectOfType<OtherworldScene>()->IsWon());
   driver.StepSeconds(4.0);
   EXPECT_FALSE(driver.Exists("DragonModel"));
+  ASSERT_EQ(PendingGameLog::Instance()->Lines(), (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました"}))
+      << "the quest's line waits for the town's game log";
   driver.Click("TownButton");
   StepUntilScene(InGameScenePath);
-  EXPECT_EQ(PendingGameLog::Instance()->Lines(), (std::vector<std::string>{"Mission:12:QuestDragonをクリアしました"}))
-      << "the quest's line waits for the town's game log";
+  driver.StepFrames(1);
+  // The town's log shows it once, and it waits no more.
+  EXPECT_TRUE(PendingGameLog::Instance()->Lines().empty());
+  int shown = 0;
+  for (engine::Transform* line : driver.Find("Canvas/GameLog/List/Content").GetTransform().Children()) {
+    shown += line->Find("Text")->GetGameObject().GetComponent<engine::Text>()->GetText() ==
+             "Mission:12:QuestDragonをクリアしました";
+  }
+  EXPECT_EQ(shown, 1);
 }
 
 }  // namespace

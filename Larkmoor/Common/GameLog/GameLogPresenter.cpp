@@ -58,9 +58,11 @@ void GameLogPresenter::CreateGameLog(const std::string& messsage) {
 
 engine::GameObject* GameLogPresenter::BuildContent(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("log", parent);
-  root->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, 0}, {600, 64});
-  auto* text = ui::Label(root->GetTransform(), "Text", "", UiTheme::CaptionSize * 0.8f, UiTheme::Navy);
+  root->AddComponent<engine::RectTransform>()->Place({0.5f, 1}, {0, 0}, {560, 84});
+  // Two lines at most: a cleared mission's line is a long one.
+  auto* text = ui::Label(root->GetTransform(), "Text", "", UiTheme::CaptionSize, UiTheme::Navy);
   text->SetAlignment(engine::TextAnchor::MiddleLeft);
+  text->SetWrap(true);
   auto* view = root->AddComponent<GameLogContentView>();
   view->Text = text;
   root->AddComponent<GameLogContentPresenter>()->_view = view;

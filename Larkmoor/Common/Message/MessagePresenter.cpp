@@ -51,7 +51,7 @@ void MessageText::Update() {
 engine::GameObject* MessageText::Build(engine::Transform* parent) {
   auto* root = engine::GameObject::Create("MessageText", parent);
   root->AddComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {900, 120});
-  auto* text = root->AddComponent<engine::Text>("", UiTheme::BodySize, UiTheme::Cream);
+  auto* text = root->AddComponent<engine::Text>("", UiTheme::BodySize, UiTheme::CoralDeep);
   text->SetBold(true);
   text->SetDropShadow(true);
   text->SetRaycastTarget(false);

@@ -45,7 +45,7 @@ class MessageText : public engine::Component {
   float speed = 1.5f;        // NOLINT(readability-identifier-naming): designer's settings
   float destroyTime = 4.0f;  // NOLINT(readability-identifier-naming)
 
-  /// The template: bold cream text with a soft shadow.
+  /// The template: bold coral text with a soft shadow.
   static engine::GameObject* Build(engine::Transform* parent);
 
  protected:

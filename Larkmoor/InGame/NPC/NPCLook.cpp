@@ -2,9 +2,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Resources/Resources.h"
 #include "Larkmoor/InGame/Appearance/CharacterChanger.h"
 #include "Larkmoor/InGame/Appearance/CharacterHairChanger.h"
 #include "Larkmoor/InGame/Character/CharacterAnimationPlayer.h"
@@ -17,6 +19,12 @@ void NPCLook::Dress() {
   if (!changer) return;
   // People are many and never seen close up: the low-detail models.
   changer->SetModelQuality(CharacterChanger::ModelQuality::Low);
+  const std::string model = changer->ModelPath(characterPath, clothesPath);
+  if (!engine::Resources::Load<engine::Prefab>(model)) {
+    // Tables that do not list the clothes: the person stays out of sight, the town goes on.
+    engine::Debug::LogWarning(GetGameObject().Name() + " has no model " + model + " and is not shown");
+    return;
+  }
   changer->Change(characterId, characterPath, 0, clothesPath, GetTransform().Rotation());
   auto* hair = _characterHairChanger ? _characterHairChanger.Get() : GetComponent<CharacterHairChanger>();
   if (hair) hair->Change(characterId, hairColor);

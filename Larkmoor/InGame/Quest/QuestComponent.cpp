@@ -58,16 +58,18 @@ void QuestComponent::Refresh() {
 }
 
 void QuestComponent::Update() {
-  if (!_read) Refresh();
-  auto* marker = _openMarker.Get();
-  if (!marker || !marker->ActiveSelf()) return;
+  if (!_read) {
+    Refresh();
+    if (_sign) _signHeight = _sign->LocalPosition().y;
+  }
+  engine::Transform* sign = _sign.Get();
+  if (!sign || !sign->GetGameObject().ActiveInHierarchy()) return;
   // The sign bobs and turns, so it catches the eye across the town.
   _time += engine::Time::DeltaTime();
-  engine::Transform& sign = marker->GetTransform();
-  engine::Vector3 position = sign.LocalPosition();
-  position.y = 0.15f * std::sin(_time * 2.4f);
-  sign.SetLocalPosition(position);
-  sign.SetLocalEulerAngles({0.0f, std::fmod(_time * 60.0f, 360.0f), 0.0f});
+  engine::Vector3 position = sign->LocalPosition();
+  position.y = _signHeight + 0.15f * std::sin(_time * 2.4f);
+  sign->SetLocalPosition(position);
+  sign->SetLocalEulerAngles({0.0f, std::fmod(_time * 60.0f, 360.0f), 0.0f});
 }
 
 void QuestComponent::WriteState(engine::StateWriter& state) const {

@@ -35,8 +35,9 @@ class QuestComponent : public engine::Component {
   int _questId = 0;
   /// A designer's note in the scene (what the spot is for); not read.
   std::string note;  // NOLINT(readability-identifier-naming)
-  /// Shown while the quest is open, and bobbing.
+  /// Shown while the quest is open; `_sign` inside it bobs and turns.
   engine::Ref<engine::GameObject> _openMarker;
+  engine::Ref<engine::Transform> _sign;
   /// Shown once it is cleared.
   engine::Ref<engine::GameObject> _clearedMarker;
   engine::Ref<MessagePresenter> _messagePresenter;
@@ -54,6 +55,7 @@ class QuestComponent : public engine::Component {
   // The records are read when the scene has started (its loader runs on the first frame).
   bool _read = false;
   float _time = 0.0f;
+  float _signHeight = 0.0f;
 };
 
 }  // namespace larkmoor

@@ -24,7 +24,12 @@ bool TreasureBox::IsUnder(engine::Vector2 screen) const {
   const engine::Camera* camera = engine::Camera::Main();
   if (!camera) return false;
   engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, 200.0f)) return false;
+  // Trigger volumes (quest spots, gates, people noticing the player) are invisible: a tap goes
+  // through them to the box.
+  if (!engine::Physics::Raycast(camera->ScreenPointToRay(screen), hit, 200.0f, engine::Physics::DefaultRaycastLayers,
+                                engine::QueryTriggerInteraction::Ignore)) {
+    return false;
+  }
   for (engine::Transform* t = hit.GetTransform(); t; t = t->Parent()) {
     if (t == &GetTransform()) return true;
   }

@@ -10,10 +10,12 @@
 #include "Tools/art-bake/Bake/HairPictures.h"
 #include "Tools/art-bake/Bake/ItemModels.h"
 #include "Tools/art-bake/Bake/MineSweeperArt.h"
+#include "Tools/art-bake/Bake/NavMeshBake.h"
 #include "Tools/art-bake/Bake/OtherworldModels.h"
 #include "Tools/art-bake/Bake/StudentParts.h"
 #include "Tools/art-bake/Bake/TitleModels.h"
 #include "Tools/art-bake/Bake/TownModels.h"
+#include "Tools/art-bake/Bake/TownPlaces.h"
 
 namespace artbake {
 
@@ -25,8 +27,10 @@ std::vector<Recipe> Catalogue(const std::filesystem::path& assets) {
   looks << in.rdbuf();
 
   std::vector<Recipe> all;
-  for (auto recipes : {TownRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(), OtherworldRecipes(),
-                       HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes(), GomokuRecipes()}) {
+  // The navigation mesh last: it is made from the town's layout and models.
+  for (auto recipes : {TownRecipes(), TownPlaceRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(),
+                       OtherworldRecipes(), HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes(),
+                       GomokuRecipes(), NavMeshRecipes(assets)}) {
     all.insert(all.end(), std::make_move_iterator(recipes.begin()), std::make_move_iterator(recipes.end()));
   }
   return all;

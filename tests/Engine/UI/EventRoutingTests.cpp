@@ -10,6 +10,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/UiBuilder.h"
+#include "Engine/UI/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {
@@ -183,6 +184,31 @@ TEST_F(EventRoutingTest, DraggingAListFromOneOfItsButtonsScrollsInsteadOfClickin
   list->SetScrollOffset(list->MaxScroll());
   runtime.Step();
   EXPECT_EQ(EventSystem::Current()->Raycast(onFirstRow + Vector2{0, 150}), nullptr);
+}
+
+TEST_F(EventRoutingTest, AListOfTwoColumnsFillsRowsLeftToRight) {
+  ScrollRect* list = UiBuilder::CreateScrollList(canvas->GetTransform(), "List", {0.5f, 0.5f}, {0, 0}, {820, 800}, 20);
+  auto* layout = list->Content()->GetGameObject().GetComponent<VerticalLayoutGroup>();
+  layout->SetColumns(2);
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 5; ++i) {
+    cells.push_back(UiBuilder::CreatePanel(list->Content()->GetTransform(), "Cell" + std::to_string(i), {0.5f, 1},
+                                           {0, 0}, {100, i == 1 ? 160.0f : 120.0f})
+                        ->GetComponent<RectTransform>());
+  }
+  runtime.Step();
+  // 820 wide less 8 + 8 padding and a 20 gap: two cells of 392 (196 on screen).
+  const ScreenRect first = cells[0]->GetScreenRect(), second = cells[1]->GetScreenRect(),
+                   third = cells[2]->GetScreenRect(), last = cells[4]->GetScreenRect();
+  EXPECT_NEAR(first.width, 196, 0.01f);
+  EXPECT_NEAR(second.x - (first.x + first.width), 10, 0.01f);
+  EXPECT_NEAR(first.x, 270 - 205 + 4, 0.01f);
+  EXPECT_NEAR(first.y + first.height, second.y + second.height, 0.01f) << "one row, tops aligned";
+  // The next row starts under the taller cell of the first.
+  EXPECT_NEAR((second.y) - (third.y + third.height), 10, 0.01f);
+  EXPECT_NEAR(third.x, first.x, 0.01f);
+  EXPECT_NEAR(last.x, first.x, 0.01f) << "an odd one out starts a row of its own";
+  EXPECT_NEAR(layout->PreferredHeight(), 8 + 160 + 20 + 120 + 20 + 120 + 8, 0.01f);
 }
 
 TEST_F(EventRoutingTest, WheelScrollsTheListUnderThePointer) {

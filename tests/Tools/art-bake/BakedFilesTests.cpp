@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Navigation/BakedNavMesh.h"
 #include "Engine/Render/GltfModel.h"
 #include "Tools/art-bake/Bake/Catalogue.h"
 
@@ -88,6 +89,18 @@ std::string PictureDifference(const std::vector<std::uint8_t>& committed, const 
   return "";
 }
 
+/// A navigation mesh is the same when it was baked from the same surfaces with the same settings
+/// (another compiler may round the mesh's own numbers otherwise).
+std::string NavMeshDifference(const std::vector<std::uint8_t>& committed, const std::vector<std::uint8_t>& baked) {
+  std::string error;
+  const auto a = engine::DecodeBakedNavMesh(committed, &error);
+  if (!a) return "the committed file cannot be read: " + error;
+  const auto b = engine::DecodeBakedNavMesh(baked, &error);
+  if (!b) return "the baked file cannot be read: " + error;
+  if (a->fingerprint != b->fingerprint || !(a->settings == b->settings)) return "baked from other surfaces";
+  return "";
+}
+
 TEST(BakedFiles, TheCommittedFilesAreWhatArtBakeWritesToday) {
   const auto recipes = artbake::Catalogue(Assets);
   ASSERT_FALSE(recipes.empty());
@@ -100,7 +113,9 @@ TEST(BakedFiles, TheCommittedFilesAreWhatArtBakeWritesToday) {
     if (committed == baked) continue;
     // Bytes may differ where a compiler rounds the last bit of a float otherwise; the content may not.
     const bool model = recipe.path.ends_with(".glb");
-    const std::string difference = model ? ModelDifference(committed, baked) : PictureDifference(committed, baked);
+    const std::string difference = model                                  ? ModelDifference(committed, baked)
+                                   : recipe.path.ends_with(".navmesh") ? NavMeshDifference(committed, baked)
+                                                                           : PictureDifference(committed, baked);
     EXPECT_EQ(difference, "") << "Assets/" << recipe.path
                               << " is not what art-bake writes today: run build/Tools/art-bake/art-bake and commit it";
   }
