@@ -92,7 +92,8 @@ void BuildInGame(engine::Scene& scene) {
   BossGate(town->GetTransform(), canvasTransform, *gameScenePresenter);
   MiniGameGates(town->GetTransform(), canvasTransform, *gameScenePresenter, *player, *loading, localize);
   QuestSpots(town->GetTransform(), messages);
-  BuildTownPeople({&town->GetTransform(), &canvasTransform, talk, localize});
+  // A root of their own: people are not part of what the navigation mesh is made from.
+  BuildTownPeople({nullptr, &canvasTransform, talk, localize});
   auto* headerPresenter = root->AddComponent<HeaderMenuPresenter>();
   headerPresenter->_headerMenuView = header;
   headerPresenter->_gameScenePresenter = gameScenePresenter;

@@ -14,7 +14,19 @@
 
 namespace larkmoor {
 
+void NPCLook::Start() {
+  if (dressAfterFrames <= 0) Dress();
+}
+
+void NPCLook::Update() {
+  if (_dressed || --dressAfterFrames > 0) return;
+  Dress();
+}
+
 void NPCLook::Dress() {
+  _dressed = true;
+  // Nothing more to do each frame.
+  SetEnabled(false);
   auto* changer = _characterChanger ? _characterChanger.Get() : GetComponent<CharacterChanger>();
   if (!changer) return;
   // People are many and never seen close up: the low-detail models.

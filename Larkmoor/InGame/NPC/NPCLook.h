@@ -28,11 +28,20 @@ class NPCLook : public engine::Component {
   std::string clothesPath = "f02_blazer_000";  // NOLINT(readability-identifier-naming)
   /// A colour of the hair table ("red"), or "default".
   std::string hairColor = "default";  // NOLINT(readability-identifier-naming)
+  /// Frames to wait after starting before the model is built, so a crowd dresses one by one
+  /// instead of all in the scene's first frame.
+  int dressAfterFrames = 0;  // NOLINT(readability-identifier-naming)
   engine::Ref<CharacterChanger> _characterChanger;
   engine::Ref<CharacterHairChanger> _characterHairChanger;
 
+  bool IsDressed() const { return _dressed; }
+
  protected:
-  void Start() override { Dress(); }
+  void Start() override;
+  void Update() override;
+
+ private:
+  bool _dressed = false;
 };
 
 class NPCMotionAnimation : public engine::Component {

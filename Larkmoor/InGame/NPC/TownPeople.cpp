@@ -229,7 +229,11 @@ engine::GameObject* BuildTownPeople(const TownPeopleSetup& setup, const std::str
   auto* people = engine::GameObject::Create("People", setup.parent);
   TownPeopleSetup below = setup;
   below.parent = &people->GetTransform();
-  for (const TownPerson& person : ReadTownPeople(path)) BuildTownPerson(person, below);
+  int order = 0;
+  for (const TownPerson& person : ReadTownPeople(path)) {
+    // One a frame: reading the models of a crowd at once would stall the town's first frame.
+    BuildTownPerson(person, below)->GetComponent<NPCLook>()->dressAfterFrames = ++order;
+  }
   return people;
 }
 
