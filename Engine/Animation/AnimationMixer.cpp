@@ -6,6 +6,7 @@
 namespace engine {
 
 AnimationState& AnimationMixer::AddState(const AnimationClipPtr& clip, std::string_view name) {
+  MakeRoom(clip);
   if (auto* existing = GetState(name)) {
     existing->_clip = clip;
     existing->_wrapMode = clip ? clip->GetWrapMode() : WrapMode::Once;
@@ -13,6 +14,19 @@ AnimationState& AnimationMixer::AddState(const AnimationClipPtr& clip, std::stri
   }
   _states.push_back(std::make_unique<AnimationState>(std::string(name), clip));
   return *_states.back();
+}
+
+void AnimationMixer::MakeRoom(const AnimationClipPtr& clip) {
+  if (!clip) return;
+  _scratch.Clear();
+  clip->Evaluate(0.0f, _scratch);
+  for (const PartPose& part : _scratch.Parts()) {
+    if (std::find(_partNames.begin(), _partNames.end(), part.name) == _partNames.end()) {
+      _partNames.push_back(part.name);
+    }
+  }
+  _scratch.Clear();
+  _sums.reserve(_partNames.size());
 }
 
 bool AnimationMixer::RemoveState(std::string_view name) {
@@ -123,6 +137,7 @@ void AnimationMixer::Update(float deltaTime) {
 
 void AnimationMixer::Evaluate(Pose& out) const {
   out.Clear();
+  out.Reserve(_partNames.size());
   std::vector<PartSum>& sums = _sums;
   sums.clear();
   float total = 0.0f;

@@ -54,6 +54,8 @@ class AnimationMixer {
   const AnimationState* GetState(std::string_view name) const;
   std::vector<AnimationState*> States();
   std::size_t StateCount() const { return _states.size(); }
+  /// Every part a state's clip moves (as far as its first moment shows).
+  const std::vector<std::string>& PartNames() const { return _partNames; }
 
   /// Plays the state at full weight and stops the others; a state already playing keeps its time.
   bool Play(std::string_view name);
@@ -73,6 +75,9 @@ class AnimationMixer {
 
  private:
   static void Disable(AnimationState& state);
+  /// Makes room for what a new state's clip moves, so that the first frame it plays in (a walk
+  /// after a long idle) allocates nothing.
+  void MakeRoom(const AnimationClipPtr& clip);
   std::vector<std::unique_ptr<AnimationState>> _states;
   struct PartSum {
     Quaternion rotation{0, 0, 0, 0};
@@ -81,6 +86,7 @@ class AnimationMixer {
   // Kept from frame to frame, so an evaluation allocates nothing.
   mutable Pose _scratch;
   mutable std::vector<PartSum> _sums;
+  std::vector<std::string> _partNames;
 };
 
 }  // namespace engine

@@ -31,6 +31,10 @@ class Pose {
   std::span<const PartPose> Parts() const { return {_parts.data(), _count}; }
   /// Forgets every part; their storage stays for the next pose (a pose a frame costs nothing).
   void Clear() { _count = 0; }
+  /// Room for `parts` parts, so that a pose of that many allocates nothing.
+  void Reserve(std::size_t parts) {
+    if (_parts.size() < parts) _parts.resize(parts);
+  }
 
  private:
   PartPose& Get(std::string_view part);

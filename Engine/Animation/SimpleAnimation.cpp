@@ -81,7 +81,18 @@ SimpleAnimation::Binding* SimpleAnimation::Bind(const std::string& name) {
   binding->restRotation = rest->Rotation();
   binding->restPosition = rest->Position();
   binding->posed = false;
-  return binding;
+  // A part found: the model is new, so find the others now too, while the model is being set up
+  // (which may move the bindings).
+  const auto index = static_cast<std::size_t>(binding - _bindings.data());
+  BindEveryPart();
+  return &_bindings[index];
+}
+
+void SimpleAnimation::BindEveryPart() {
+  if (_bindingEveryPart) return;
+  _bindingEveryPart = true;
+  for (const std::string& name : _mixer.PartNames()) Bind(name);
+  _bindingEveryPart = false;
 }
 
 void SimpleAnimation::Apply() {

@@ -65,11 +65,15 @@ class SimpleAnimation : public Component {
     bool posed = false;
   };
   Binding* Bind(const std::string& name);
+  /// Finds the part of every name a state moves, so that a state first played later (a run
+  /// after a walk) finds its parts bound.
+  void BindEveryPart();
   void Apply();
 
   AnimationMixer _mixer;
   AnimationClipPtr _defaultClip;
   bool _playAutomatically = true;
+  bool _bindingEveryPart = false;
   std::vector<Binding> _bindings;
   Pose _pose;
 };
