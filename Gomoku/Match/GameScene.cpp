@@ -9,6 +9,7 @@
 #include "Gomoku/Match/BoardPresenter.h"
 #include "Gomoku/Match/GomokuResultPresenter.h"
 #include "Gomoku/Match/MenuPresenter.h"
+#include "Gomoku/Match/TurnIndicatorPresenter.h"
 #include "Gomoku/Sound/GomokuSoundManager.h"
 
 namespace gomoku {
@@ -80,6 +81,7 @@ void GameScene::ChangeState(GameState state) {
   _computer.Cancel();
   if (_menu) _menu->Close();
   if (_boardPresenter) _boardPresenter->ShowWinningLine();
+  if (_turnIndicator && _level) _turnIndicator->ShowResult(_level->GetGameResult());
   if (_resultPresenter && _level) _resultPresenter->ShowResult(_level->GetGameResult());
 }
 

@@ -20,6 +20,7 @@ class GomokuResultPresenter;
 class GomokuSoundManager;
 class Level;
 class MenuPresenter;
+class TurnIndicatorPresenter;
 
 class GameScene : public engine::Component {
  public:
@@ -29,6 +30,7 @@ class GameScene : public engine::Component {
   engine::Ref<GomokuResultPresenter> _resultPresenter;
   engine::Ref<MenuPresenter> _menu;
   engine::Ref<BoardPresenter> _boardPresenter;
+  engine::Ref<TurnIndicatorPresenter> _turnIndicator;
 
   void Construct(GomokuSoundManager& sound, GomokuAI& ai) {
     _sound = &sound;

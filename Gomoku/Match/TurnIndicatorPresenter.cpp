@@ -55,4 +55,9 @@ void TurnIndicatorPresenter::SwitchTurn(bool isBlack) {
   if (_whiteView) _whiteView->SetHighlighted(!isBlack);
 }
 
+void TurnIndicatorPresenter::ShowResult(GameResult result) {
+  if (_blackView) _blackView->SetHighlighted(result == GameResult::BlackWin);
+  if (_whiteView) _whiteView->SetHighlighted(result == GameResult::WhiteWin);
+}
+
 }  // namespace gomoku

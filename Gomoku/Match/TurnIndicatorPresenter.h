@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Gomoku/GameResult.h"
 #include "Gomoku/ITurnIndicator.h"
 
 namespace engine {
@@ -50,6 +51,9 @@ class TurnIndicatorPresenter : public engine::Component, public ITurnIndicator {
   void Construct(IGameSettings& settings) { _settings = &settings; }
 
   void SwitchTurn(bool isBlack) override;
+  /// A decided match: the winner's panel is highlighted (neither after a draw), since no one is
+  /// to move any more.
+  void ShowResult(GameResult result);
 
  protected:
   void Start() override;

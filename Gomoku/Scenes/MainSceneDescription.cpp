@@ -268,6 +268,7 @@ void BuildMain(engine::Scene& scene) {
   turnPresenter->_whiteView = TurnPanel(turns->GetTransform(), "WhitePanel", false, localize);
   turnPresenter->_level = level;
   turnPresenter->_localize = &localize;
+  game->_turnIndicator = turnPresenter;
 
   // Board.
   BoardView* boardView = Board(canvas);

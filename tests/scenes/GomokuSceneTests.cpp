@@ -504,6 +504,8 @@ TEST_F(GomokuSceneTests, TheResultNamesTheWinnerTwoSecondsLaterAndTheBoardCanBeL
   EXPECT_FALSE(IsActive("UndoButton"));
   EXPECT_FALSE(IsActive("MenuButton"));
   EXPECT_FALSE(IsActive("ArrowPad"));
+  EXPECT_TRUE(BlackHighlighted()) << "the winner's panel, not the side that would move next";
+  EXPECT_FALSE(WhiteHighlighted());
   driver->StepSeconds(1.7);
   EXPECT_FALSE(IsActive("ResultWindow"));
   const engine::Vector2 cursor = CursorPosition();
