@@ -6,6 +6,7 @@
 #include <epoxy/gl.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "Engine/Render/Window.h"
 #include "FennickFramework/Ad/AdMobInitializer.h"
 #include "FennickFramework/FennickFramework.h"
+#include "Gomoku/Common/GomokuComputer.h"
 #include "Gomoku/Level.h"
 #include "Gomoku/Match/ComputerTurn.h"
 #include "Gomoku/Match/HintPresenter.h"
@@ -46,9 +48,22 @@ struct MatchInProgress {
     fennick::AdMobInitializer::Initialize();
     RegisterGomokuScenes(*runtime);
     GomokuGameSettings::Instance()->SetShowHint(true);
+    // The computer's search is seeded, and a seed whose game ends before forty stones gives way
+    // to the next, so every run measures the same kind of position.
+    bool settled = false;
+    for (std::uint32_t seed = 1; seed <= 20 && !settled; ++seed) {
+      GomokuComputer::Current().AI().Seed(seed);
+      settled = PlayFortyStones();
+    }
+    if (!settled) throw std::logic_error("no seed left a match in progress after forty stones");
+    // Two seconds for the first pictures of every text.
+    runtime->StepFrames(60);
+  }
+  /// Forty stones, the person playing the hint's point and the computer answering; false when
+  /// the match ended first.
+  bool PlayFortyStones() {
     runtime->LoadScene(MainScenePath);
     runtime->StepFrames(3);
-    // Forty stones, the person playing the hint's point and the computer answering.
     Level& level = *runtime->FindObjectOfType<Level>();
     while (level.UndoStack().size() < 40 && level.GetGameResult() == GameResult::None) {
       if (level.IsCPUTurn()) {
@@ -65,9 +80,7 @@ struct MatchInProgress {
       level.SetFirstPlay(false);
       runtime->StepFrames(1);
     }
-    if (level.GetGameResult() != GameResult::None) throw std::logic_error("the match ended while being set up");
-    // Two seconds for the first pictures of every text.
-    runtime->StepFrames(60);
+    return level.UndoStack().size() >= 40 && level.GetGameResult() == GameResult::None;
   }
   ~MatchInProgress() {
     runtime.reset();
