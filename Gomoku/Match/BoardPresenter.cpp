@@ -95,8 +95,9 @@ void BoardPresenter::MoveCursor(int dx, int dy) {
   SetCursor(level.StageCursorX(), level.StageCursorY());
 }
 
-void BoardPresenter::ShowWinningLine() {
+void BoardPresenter::ShowFinalPosition() {
   if (!_boardView || !_level) return;
+  if (_boardView->_cursor) _boardView->_cursor->GetGameObject().SetActive(false);
   UndoData last;
   if (!_level->TryGetLastPosition(last) || !IsOnStage(last.x, last.y)) return;
   const NoteGrid& stage = _level->StageNotes();

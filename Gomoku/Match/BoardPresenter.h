@@ -31,8 +31,9 @@ class BoardPresenter : public engine::Component, public IBoardView {
   void MoveCursor(int dx, int dy);
   /// Places a stone for the side to move on the cursor's point; false when nothing was placed.
   bool PlaceAtCursor();
-  /// Rings the stones of the line of five or more that the last stone made, if it made one.
-  void ShowWinningLine();
+  /// The decided match's final position: the cursor goes (nothing is left to place), and the
+  /// stones of the line of five or more that the last stone made, if it made one, are ringed.
+  void ShowFinalPosition();
   /// The person may place a stone now: the match is not decided and the computer is not to move.
   bool PersonMayPlace() const;
 

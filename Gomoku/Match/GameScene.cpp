@@ -80,7 +80,7 @@ void GameScene::ChangeState(GameState state) {
   if (state != GameState::Result) return;
   _computer.Cancel();
   if (_menu) _menu->Close();
-  if (_boardPresenter) _boardPresenter->ShowWinningLine();
+  if (_boardPresenter) _boardPresenter->ShowFinalPosition();
   if (_turnIndicator && _level) _turnIndicator->ShowResult(_level->GetGameResult());
   if (_resultPresenter && _level) _resultPresenter->ShowResult(_level->GetGameResult());
 }

@@ -506,11 +506,12 @@ TEST_F(GomokuSceneTests, TheResultNamesTheWinnerTwoSecondsLaterAndTheBoardCanBeL
   EXPECT_FALSE(IsActive("ArrowPad"));
   EXPECT_TRUE(BlackHighlighted()) << "the winner's panel, not the side that would move next";
   EXPECT_FALSE(WhiteHighlighted());
+  EXPECT_FALSE(IsActive("Cursor")) << "nothing is left to place";
   driver->StepSeconds(1.7);
   EXPECT_FALSE(IsActive("ResultWindow"));
-  const engine::Vector2 cursor = CursorPosition();
   Tap(10, 10);
-  EXPECT_EQ(CursorPosition(), cursor) << "the touch guard covers the board";
+  EXPECT_EQ(std::pair(TheLevel().StageCursorX(), TheLevel().StageCursorY()), std::pair(7, 7))
+      << "the touch guard covers the board";
   driver->StepSeconds(0.5);
   ASSERT_TRUE(IsActive("ResultWindow"));
   EXPECT_EQ(Caption("ResultCanvas/Result/ResultPresenter/ResultWindow/Panel/Title"), "Black wins!");
