@@ -42,6 +42,7 @@
 #include "Packages/SaveStore/SaveStore.h"
 #include "Shared/GameSaveFile.h"
 #include "Shared/SaveFailureNotice.h"
+#include "tests/Gomoku/Boards.h"
 #include "tests/Support/FullDisk.h"
 #include "tests/Support/TempFolder.h"
 
@@ -523,6 +524,29 @@ TEST_F(GomokuSceneTests, TheResultNamesTheWinnerTwoSecondsLaterAndTheBoardCanBeL
   EXPECT_TRUE(IsActive("ResultWindow"));
   driver->Click("OkButton");
   ArriveAtTitle();
+}
+
+TEST_F(GomokuSceneTests, TheLastPointFilledWithoutFiveIsADrawThatLightsNeitherPanel) {
+  // Between two people, every point taken but the centre and no five anywhere; black to move.
+  json board = json::array();
+  const NoteGrid full = testing::FullBoardWithoutFive();
+  for (int x = 0; x < StageSize; ++x) {
+    json column = json::array();
+    for (int y = 0; y < StageSize; ++y) column.push_back(x == 7 && y == 7 ? 0 : static_cast<int>(full[x][y]));
+    board.push_back(column);
+  }
+  StoreRecord(json{{"isValid", true}, {"_gameMod", 2}, {"_isBlackTurn", true}, {"_stageNotes", board}}.dump());
+  Load(TitleScenePath);
+  driver->Click("ContinueButton");
+  StepUntilScene(MainScenePath);
+  ASSERT_EQ(Stones().size(), 224u);
+  Place(7, 7);
+  EXPECT_EQ(Match()["result"], "tie");
+  EXPECT_FALSE(BlackHighlighted());
+  EXPECT_FALSE(WhiteHighlighted());
+  driver->StepSeconds(2.1);
+  ASSERT_TRUE(IsActive("ResultWindow"));
+  EXPECT_EQ(Caption("ResultCanvas/Result/ResultPresenter/ResultWindow/Panel/Title"), "Draw");
 }
 
 TEST_F(GomokuSceneTests, CaptionsFollowTheDeviceLanguageAndAnyOtherLanguageGivesEnglish) {
