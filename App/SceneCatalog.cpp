@@ -8,6 +8,7 @@
 #include "Gomoku/Scenes/GomokuScenes.h"
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "MineSweeper/Scenes/MineSweeperScenes.h"
+#include "Reversi/Scenes/ReversiScenes.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 
 namespace app {
@@ -27,6 +28,7 @@ void RegisterGame(engine::Runtime& runtime) {
   sudoku::RegisterSudokuScenes(runtime);
   minesweeper::RegisterMineSweeperScenes(runtime);
   gomoku::RegisterGomokuScenes(runtime);
+  reversi::RegisterReversiScenes(runtime);
   // Last: only the entries no mini-game has registered get a stand-in.
   RegisterMiniGamePlaceholders(runtime);
 }

@@ -12,8 +12,10 @@
 namespace fennick {
 
 void SoundManager::Awake() {
-  if (Instance() != this) {
+  if (SoundManager* live = Instance(); live != this) {
     _removed = true;
+    // A copy placed by a later scene brings that scene's clips to the player that stays.
+    if (live != nullptr) live->AddClips(BGMList, SEList);
     engine::Object::Destroy(&GetGameObject());
     return;
   }
@@ -52,17 +54,40 @@ void SoundManager::BuildDictionaries() {
 void SoundManager::LoadClips(const std::vector<std::string>& bgmNames, const std::vector<std::string>& seNames) {
   // The sound system teaches the resources to read clips.
   engine::AudioSystem::Current();
-  auto load = [](const std::vector<std::string>& names, ClipList& into) {
+  auto load = [](const std::vector<std::string>& names) {
+    ClipList clips;
     for (const auto& name : names) {
       if (auto clip = engine::Resources::Load<engine::AudioClip>("Sounds/" + name)) {
-        into.push_back(std::move(clip));
+        clips.push_back(std::move(clip));
       } else {
         engine::Debug::LogWarning("SoundManager: no sound Sounds/" + name);
       }
     }
+    return clips;
   };
-  load(bgmNames, BGMList);
-  load(seNames, SEList);
+  const ClipList music = load(bgmNames);
+  const ClipList effects = load(seNames);
+  SoundManager* live = _removed ? Instance() : this;
+  if (live != nullptr && live != this && !live->_removed) {
+    live->AddClips(music, effects);
+  } else {
+    AddClips(music, effects);
+  }
+}
+
+void SoundManager::AddClips(const ClipList& music, const ClipList& effects) {
+  // Names already known keep their clip, so scenes that each place the player add nothing twice.
+  const auto add = [](const ClipList& clips, ClipList& into,
+                      const std::map<std::string, std::shared_ptr<engine::AudioClip>>& known) {
+    for (const auto& clip : clips) {
+      if (!clip || known.contains(clip->Name())) continue;
+      bool listed = false;
+      for (const auto& held : into) listed = listed || (held && held->Name() == clip->Name());
+      if (!listed) into.push_back(clip);
+    }
+  };
+  add(music, BGMList, bgmDict);
+  add(effects, SEList, seDict);
   BuildDictionaries();
 }
 

@@ -35,8 +35,11 @@ class SoundManager : public shared::PersistentSingleton<SoundManager> {
   void Resume() {}
 
   /// Loads "Sounds/<name>" for each name into the lists (a name that is missing is logged and left
-  /// out) and rebuilds the name tables.
+  /// out, one already held is kept as it is) and rebuilds the name tables. Called on a copy that
+  /// removed itself, the clips go to the player that stays.
   void LoadClips(const std::vector<std::string>& bgmNames, const std::vector<std::string>& seNames);
+  /// Adds the clips whose names the player does not hold yet.
+  void AddClips(const ClipList& music, const ClipList& effects);
   /// Sets the two exposed mixer levels in decibels.
   void SetVolumes(float bgmDecibels, float seDecibels);
 

@@ -94,5 +94,24 @@ TEST_F(SoundPlayer, ASecondSoundPlayerRemovesItselfAndTheFirstStays) {
   (void)second;
 }
 
+TEST_F(SoundPlayer, ASecondPlayerHandsTheClipsItBroughtToTheFirstWhichKeepsItsOwn) {
+  SoundManager* first = Place();
+  runtime.Instantiate([&](engine::Transform*) {
+    auto* object = engine::GameObject::Create("SoundManager");
+    auto* second = object->AddComponent<SoundManager>();
+    second->BGMList = {Clip("bgm_town", 7.0f), Clip("bgm_game", 3.0f)};
+    second->SEList = {Clip("se_put_koma", 0.5f)};
+    return object;
+  });
+  runtime.Step();
+  first->PlayBGM("bgm_town");
+  EXPECT_EQ(first->CurrentBGM()->Length(), 2.0f) << "a name already held keeps its clip";
+  first->PlayBGM("bgm_game");
+  EXPECT_EQ(first->CurrentBGM()->Name(), "bgm_game");
+  first->PlaySE("se_put_koma");
+  EXPECT_EQ(first->PlayingSECount(), 1);
+  EXPECT_EQ(first->BGMList.size(), 4u) << "nothing is added twice";
+}
+
 }  // namespace
 }  // namespace fennick
