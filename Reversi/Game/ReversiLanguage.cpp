@@ -9,7 +9,7 @@ bool UseEnglish() {
   return engine::Application::SystemLanguage() != shared::Localize::DeviceLanguageJapanese;
 }
 
-const std::string& InLanguage(const std::string& english, const std::string& japanese) {
+std::string InLanguage(const std::string& english, const std::string& japanese) {
   return UseEnglish() ? english : japanese;
 }
 

@@ -9,7 +9,7 @@ namespace reversi {
 bool UseEnglish();
 
 /// `english` or `japanese`, by the device's language.
-const std::string& InLanguage(const std::string& english, const std::string& japanese);
+std::string InLanguage(const std::string& english, const std::string& japanese);
 
 /// A picture path's language ending: "_en" or "_ja".
 const char* LanguageSuffix();

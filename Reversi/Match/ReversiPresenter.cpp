@@ -45,7 +45,7 @@ void ReversiPresenter::Update() {
   const ReversiGameSettings* settings = ReversiGameSettings::Instance();
   _gameResult =
       DecideResult(board.Balance(Player::Dark), settings != nullptr ? settings->GameMode : GamePlayMode::PlayerVSAI);
-  if (_resultPresenter) _resultPresenter->Show(_gameResult);
+  if (_resultPresenter) _resultPresenter->Show(_gameResult, board.Count(Player::Dark), board.Count(Player::Light));
 }
 
 void ReversiPresenter::ShowCount(engine::Text* text, int count, int& shown) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "FennickFramework/Ad/AdSequences.h"
 #include "FennickFramework/Sound/SoundManager.h"
 #include "Reversi/Game/ButtonWiring.h"
@@ -45,8 +46,10 @@ void ReversiResultPresenter::Start() {
   OnClick(_boardButton, *this, [this] { PressBoard(); });
 }
 
-void ReversiResultPresenter::Show(GameResult result) {
+void ReversiResultPresenter::Show(GameResult result, int darkCount, int lightCount) {
   _result = result;
+  if (_blackScoreText) _blackScoreText->SetText(std::to_string(darkCount));
+  if (_whiteScoreText) _whiteScoreText->SetText(std::to_string(lightCount));
   SetShown(_root, true);
   SetShown(_window, false);
   SetShown(_touchGuard, true);

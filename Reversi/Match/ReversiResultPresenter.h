@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class Text;
 }  // namespace engine
 namespace fennick {
 class AdMobInterstitial;
@@ -36,8 +37,8 @@ class ReversiResultPresenter : public engine::Component {
     State_Done = 6,          // NOLINT(readability-identifier-naming)
   };
 
-  /// Starts the result sequence for `result`.
-  void Show(GameResult result);
+  /// Starts the result sequence for `result`, the final counts shown in the window.
+  void Show(GameResult result, int darkCount, int lightCount);
   /// From the board view: the window comes back.
   void ShowAgain();
   void PressOk();
@@ -61,6 +62,8 @@ class ReversiResultPresenter : public engine::Component {
   engine::Ref<engine::GameObject> _touchGuard;
   engine::Ref<engine::GameObject> _window;
   engine::Ref<engine::Image> _resultImage;
+  engine::Ref<engine::Text> _blackScoreText;
+  engine::Ref<engine::Text> _whiteScoreText;
   engine::Ref<engine::Button> _okButton;
   engine::Ref<engine::Button> _retryButton;
   engine::Ref<engine::Button> _boardButton;

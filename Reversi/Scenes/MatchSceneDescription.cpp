@@ -54,8 +54,9 @@ BoardPointer* BoardWithSquares(ReversiGameManager& manager) {
   auto* pointer = board->AddComponent<BoardPointer>();
   pointer->_gameManager = &manager;
   pointer->cellSize = art::CellSize;
-  const auto pointed = engine::Material::Create(Color::Hex(0x9BE3C4));
-  const auto highlighted = engine::Material::Create(Color::Hex(0x5CC3A0));
+  // Under the finger: sunny; a legal move for the side to move: a paler felt.
+  const auto pointed = engine::Material::Create(Color::Hex(0xF4D36B));
+  const auto highlighted = engine::Material::Create(Color::Hex(0x86D9AE));
   for (int x = 0; x < Cells; ++x) {
     for (int z = 0; z < Cells; ++z) {
       const std::string name = "Square_" + std::to_string(x) + "_" + std::to_string(z);
@@ -113,23 +114,36 @@ ReversiResultPresenter* ResultWindow(ReversiPresenter& presenter) {
   result->_root = root;
   result->_touchGuard = TouchCatcher(root->GetTransform(), "TouchGuard");
   engine::Transform* panel = nullptr;
-  engine::GameObject* window = Popup(root->GetTransform(), "Window", {920, 1000}, panel);
+  engine::GameObject* window = Popup(root->GetTransform(), "Window", {920, 940}, panel);
   result->_window = window;
-  result->_resultImage = Picture(*panel, "ResultImage", {0.5f, 1}, {0, -60}, {840, 315});
+  result->_resultImage = Picture(*panel, "ResultImage", {0.5f, 1}, {0, -50}, {840, 315});
+  auto* score = UiBuilder::CreateElement(*panel, "Score", {0.5f, 1}, {0, -395}, {560, 110});
+  DiskIcon(score->GetTransform(), "BlackDisk", Player::Dark, {0, 0.5f}, {0, 0}, 84);
+  result->_blackScoreText = Label(score->GetTransform(), "BlackScoreText", "", UiTheme::TitleSize * 0.8f, {0, 0.5f},
+                                  {100, 0}, {150, 110}, UiTheme::Navy, true, engine::TextAnchor::MiddleLeft);
+  Label(score->GetTransform(), "Versus", "-", UiTheme::TitleSize * 0.6f, {0.5f, 0.5f}, {0, 0}, {60, 110},
+        UiTheme::NavySoft, true);
+  DiskIcon(score->GetTransform(), "WhiteDisk", Player::Light, {1, 0.5f}, {0, 0}, 84);
+  result->_whiteScoreText = Label(score->GetTransform(), "WhiteScoreText", "", UiTheme::TitleSize * 0.8f, {1, 0.5f},
+                                  {-100, 0}, {150, 110}, UiTheme::Navy, true, engine::TextAnchor::MiddleRight);
   result->_retryButton =
-      TextButton(*panel, "RetryButton", InLanguage("Play again", "もう一度"), {0.5f, 0}, {0, 380}, {700, 150});
-  result->_okButton = TextButton(*panel, "OkButton", InLanguage("Title", "タイトルへ"), {0.5f, 0}, {-180, 200},
+      TextButton(*panel, "RetryButton", InLanguage("Play again", "もう一度"), {0.5f, 1}, {0, -550}, {700, 150});
+  result->_okButton = TextButton(*panel, "OkButton", InLanguage("Title", "タイトルへ"), {0.5f, 1}, {-180, -740},
                                  {340, 130}, ButtonStyle::Secondary);
-  result->_boardButton = TextButton(*panel, "BoardButton", InLanguage("See board", "盤面を見る"), {0.5f, 0}, {180, 200},
-                                    {340, 130}, ButtonStyle::Secondary);
+  result->_boardButton = TextButton(*panel, "BoardButton", InLanguage("See board", "盤面を見る"), {0.5f, 1},
+                                    {180, -740}, {340, 130}, ButtonStyle::Secondary);
   window->SetActive(false);
   root->SetActive(false);
 
   engine::GameObject* boardView = TouchCatcher(object->GetTransform(), "BoardView");
   boardView->AddComponent<ResultBoardView>()->_resultPresenter = result;
-  Label(boardView->GetTransform(), "Hint", InLanguage("Touch to see the result again", "タッチで結果にもどる"),
-        UiTheme::CaptionSize, {0.5f, 0}, {0, 120}, {900, 70}, Color::White(), true)
-      ->SetDropShadow(true);
+  auto* pill = UiBuilder::CreateElement(boardView->GetTransform(), "HintPill", {0.5f, 0}, {0, 110}, {720, 96});
+  auto* pillImage = pill->GetGameObject().AddComponent<engine::Image>(UiTheme::Navy);
+  pillImage->SetCornerRadius(48);
+  pillImage->SetShadow(true, 6, 14);
+  pillImage->SetRaycastTarget(false);
+  Label(pill->GetTransform(), "Hint", InLanguage("Touch to see the result again", "タッチで結果にもどる"),
+        UiTheme::CaptionSize, {0.5f, 0.5f}, {0, 0}, {680, 90}, Color::White(), true);
   boardView->SetActive(false);
   result->_boardView = boardView;
   presenter._resultPresenter = result;

@@ -17,6 +17,8 @@ inline constexpr const char* LastMoveMarker = "Models/Reversi/LastMoveMarker";
 inline constexpr const char* HintMarker = "Models/Reversi/HintMarker";
 inline constexpr const char* KeyboardCursor = "Models/Reversi/KeyboardCursor";
 inline constexpr const char* Room = "Scenes/Reversi/Room";
+/// The board with a game under way, for the title and the settings.
+inline constexpr const char* ShowBoard = "Scenes/Reversi/ShowBoard";
 /// The side of a square, in world units.
 inline constexpr float CellSize = 1.0f;
 /// The disk model's height; its origin is at its middle.

@@ -1,17 +1,22 @@
 #include "Reversi/Scenes/ReversiRoom.h"
 
+#include "Engine/Layout/SceneLayout.h"
 #include "Engine/Render/Camera.h"
+#include "Reversi/Scenes/ReversiArt.h"
 #include "Reversi/Scenes/ReversiUi.h"
 
 namespace reversi::scenes {
 
 engine::Camera* Room(RoomView view) {
   Sun();
+  engine::LoadSceneLayout(art::Room, "Room");
   switch (view) {
     case RoomView::Title:
-      return MainCamera({0, 7.5f, -12.0f}, {30, 0, 0}, 45);
+      engine::LoadSceneLayout(art::ShowBoard, "ShowBoard");
+      return MainCamera({0, 9.0f, -17.0f}, {30, 0, 0}, 40);
     case RoomView::Settings:
-      return MainCamera({0, 9.0f, -10.0f}, {40, 0, 0}, 45);
+      engine::LoadSceneLayout(art::ShowBoard, "ShowBoard");
+      return MainCamera({0, 9.0f, -17.0f}, {30, 0, 0}, 40);
     case RoomView::Match:
       break;
   }

@@ -35,8 +35,8 @@ void Sun() {
   object->GetTransform().SetRotation(engine::math::Euler(55, 30, 0));
   auto* light = object->AddComponent<engine::Light>();
   light->SetColor(Color::Hex(0xFFF1DC));
-  light->SetIntensity(1.0f);
-  light->SetAmbientColor(Color::Hex(0x8C96B0));
+  light->SetIntensity(0.8f);
+  light->SetAmbientColor(Color::Hex(0x6A7288));
 }
 
 void SoundPlayer() {

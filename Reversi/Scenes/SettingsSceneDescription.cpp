@@ -56,9 +56,8 @@ void BuildGameSettings(engine::Scene&) {
 
   auto* canvas = UiBuilder::CreateCanvas("Canvas");
   auto& screen = canvas->GetTransform();
-  auto* title = Label(screen, "Title", InLanguage("Match settings", "対局の設定"), UiTheme::TitleSize, {0.5f, 1},
-                      {0, -200}, {1000, 130}, engine::Color::White(), true);
-  title->SetDropShadow(true);
+  Label(screen, "Title", InLanguage("Match settings", "対局の設定"), UiTheme::TitleSize, {0.5f, 1}, {0, -250},
+        {1000, 130}, UiTheme::Navy, true);
 
   // The side window.
   auto* side = UiBuilder::CreatePanel(screen, "SideWindow", {0.5f, 0.5f}, {0, -40}, {900, 900});

@@ -32,13 +32,13 @@ void BuildTitle(engine::Scene&) {
   auto& screen = canvas->GetTransform();
   auto* presenter = engine::GameObject::Create("TitleScenePresenter")->AddComponent<ReversiTitlePresenter>();
 
-  shared::AddReturnSchoolControl(screen);
-  auto* title = Label(screen, "Title", "Reversi", UiTheme::TitleSize * 1.7f, {0.5f, 1}, {0, -250}, {1000, 190},
-                      engine::Color::White(), true);
-  title->SetDropShadow(true);
-  auto* subtitle = Label(screen, "Subtitle", InLanguage("Corner them, flip them all", "はさんで、ひっくり返そう"),
-                         UiTheme::BodySize, {0.5f, 1}, {0, -440}, {1000, 80}, engine::Color::White(), true);
-  subtitle->SetDropShadow(true);
+  shared::ReturnSchoolPlacement back;
+  back.caption = InLanguage("Town", "まちへ");
+  back.loadingCaption = InLanguage("Back to town...", "まちへもどります…");
+  shared::AddReturnSchoolControl(screen, back);
+  Label(screen, "Title", "Reversi", UiTheme::TitleSize * 1.7f, {0.5f, 1}, {0, -250}, {1000, 190}, UiTheme::Navy, true);
+  Label(screen, "Subtitle", InLanguage("Corner them, flip them all", "はさんで、ひっくり返そう"), UiTheme::BodySize,
+        {0.5f, 1}, {0, -440}, {1000, 80}, UiTheme::NavySoft, true);
 
   engine::Image* face = nullptr;
   presenter->_vsComputerButton = PictureButton(screen, "VsComputerButton", {0.5f, 0}, {0, 560}, {800, 220}, face);

@@ -12,6 +12,7 @@
 #include "Tools/art-bake/Bake/MineSweeperArt.h"
 #include "Tools/art-bake/Bake/NavMeshBake.h"
 #include "Tools/art-bake/Bake/OtherworldModels.h"
+#include "Tools/art-bake/Bake/ReversiModels.h"
 #include "Tools/art-bake/Bake/StudentParts.h"
 #include "Tools/art-bake/Bake/TitleModels.h"
 #include "Tools/art-bake/Bake/TownModels.h"
@@ -30,7 +31,7 @@ std::vector<Recipe> Catalogue(const std::filesystem::path& assets) {
   // The navigation mesh last: it is made from the town's layout and models.
   for (auto recipes : {TownRecipes(), TownPlaceRecipes(), TitleRecipes(), StudentRecipes(), ItemRecipes(),
                        OtherworldRecipes(), HairRecipes(looks.str()), CellPictureRecipes(), MineSweeperRecipes(),
-                       GomokuRecipes(), NavMeshRecipes(assets)}) {
+                       GomokuRecipes(), ReversiRecipes(), NavMeshRecipes(assets)}) {
     all.insert(all.end(), std::make_move_iterator(recipes.begin()), std::make_move_iterator(recipes.end()));
   }
   return all;
