@@ -1,6 +1,9 @@
 #include "Reversi/Match/ReversiGameManager.h"
 
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "Engine/Core/StateWriter.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Core/Worker.h"
+#include "Engine/Platform/Application.h"
 #include "Reversi/AI.h"
 #include "Reversi/Game/ReversiGameSettings.h"
 #include "Reversi/Game/SoundConstants.h"
@@ -33,10 +37,57 @@ bool OnMatchBoard(int x, int z) {
   return x >= 0 && x < ReversiGameManager::BoardSize && z >= 0 && z < ReversiGameManager::BoardSize;
 }
 
-/// The computer's choice for `position` at the level set for the match, searched on a worker
-/// thread; the position is a value, so the main thread keeps reading its own copy meanwhile.
-engine::Task<Position> SearchMoveOnWorker(Board position) {
-  co_return co_await engine::RunOnWorker([position] { return AI::Think(position); });
+/// The computer's search for one turn, run on a worker thread: the main thread keeps reading its
+/// own copy of the position meanwhile (boards are values) and looks at the outcome once the
+/// timer has run.
+class ComputerSearch {
+ public:
+  void Finish(std::optional<Position> move, std::string error) {
+    {
+      std::lock_guard lock(_mutex);
+      _move = move;
+      _error = std::move(error);
+      _done = true;
+    }
+    _finished.notify_all();
+  }
+  bool IsDone() {
+    std::lock_guard lock(_mutex);
+    return _done;
+  }
+  /// Blocks until the search has ended.
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _finished.wait(lock, [this] { return _done; });
+  }
+  std::optional<Position> Move() {
+    std::lock_guard lock(_mutex);
+    return _move;
+  }
+  std::string Error() {
+    std::lock_guard lock(_mutex);
+    return _error;
+  }
+
+ private:
+  std::mutex _mutex;
+  std::condition_variable _finished;
+  bool _done = false;
+  std::optional<Position> _move;
+  std::string _error;
+};
+
+engine::Task<> SearchMoveOnWorker(std::shared_ptr<ComputerSearch> search, Board position) {
+  // A named local, not a lambda written inside the co_await: built with GCC 12, that temporary's
+  // captures were released once too often, freeing the search while the match still read it.
+  auto work = [search = std::move(search), position] {
+    try {
+      search->Finish(AI::Think(position), {});
+    } catch (const std::exception& e) {
+      search->Finish(std::nullopt, e.what());
+    }
+  };
+  co_await engine::RunOnWorker(std::move(work));
 }
 
 }  // namespace
@@ -92,13 +143,21 @@ engine::Routine ReversiGameManager::ComputerTurn() {
     co_return;
   }
   // The search and the timer run side by side; the move waits for both.
-  engine::Task<Position> search = SearchMoveOnWorker(position);
+  auto search = std::make_shared<ComputerSearch>();
+  SearchMoveOnWorker(search, position).Forget(this);
   co_await engine::WaitForSeconds(delay);
+  if (engine::Application::IsHeadless()) {
+    // Headless frames pass far faster than the clock: waiting here keeps the move on the
+    // timer's frame, so a scripted run is the same every time.
+    search->Wait();
+  } else {
+    while (!search->IsDone()) co_await engine::NextFrame();
+  }
   Position move = position.GetMoves().front();
-  try {
-    move = co_await std::move(search);
-  } catch (const std::exception& e) {
-    engine::Debug::LogError(std::string("The Reversi computer player failed and plays its first move: ") + e.what());
+  if (const std::optional<Position> chosen = search->Move()) {
+    move = *chosen;
+  } else {
+    engine::Debug::LogError("The Reversi computer player failed and plays its first move: " + search->Error());
   }
   Place(move.x, move.z);
   thinking = false;

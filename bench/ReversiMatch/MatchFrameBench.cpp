@@ -2,7 +2,8 @@
 // over whole games (its search runs on a worker thread behind the one-second timer, so a frame
 // should cost what any other frame costs), and a settled frame on the person's turn with its
 // allocations. Headless and drawn offscreen (each frame finished before the next).
-// "frame_cpu_max_ms" is the slowest frame's main-thread CPU time during the computer's turns.
+// "frame_cpu_max_ms" is the slowest frame's main-thread CPU time during the computer's turns,
+// "frame_wall_max_ms" the slowest frame by the clock (it includes time the machine gave to others).
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
@@ -26,6 +27,12 @@
 
 namespace {
 
+double WallMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -47,6 +54,9 @@ struct Match {
     }
     runtime = std::make_unique<engine::Runtime>();
     runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
+    // As on a device: frames go on while the search runs (a headless run would wait for the
+    // search on the timer's frame, to keep scripted runs the same).
+    runtime->GetService<engine::PlatformSettings>().headless = false;
     if (window) engine::Renderer::Attach(*runtime, *window);
     engine::RegisterTextureLoader(engine::Resources::Registry());
     reversi::RegisterReversiScenes(*runtime);
@@ -66,18 +76,22 @@ struct Match {
     Frame();
   }
   reversi::ReversiGameManager& Manager() { return *reversi::ReversiGameManager::Instance(); }
-  /// One frame, finished; returns its main-thread CPU time.
-  double Frame() {
+  struct Cost {
+    double cpu, wall;
+  };
+  /// One frame, finished; returns its main-thread CPU time and its time by the clock.
+  Cost Frame() {
     const double start = ThreadMilliseconds();
+    const double wallStart = WallMilliseconds();
     runtime->Step();
     if (rendered) glFinish();
-    return ThreadMilliseconds() - start;
+    return {ThreadMilliseconds() - start, WallMilliseconds() - wallStart};
   }
 };
 
 void ComputerTurns(benchmark::State& state, bool rendered) {
   Match match(rendered);
-  double worst = 0, sum = 0;
+  double worst = 0, worstWall = 0, sum = 0;
   std::int64_t frames = 0, turns = 0;
   for (auto _ : state) {
     match.Start(10);
@@ -96,9 +110,10 @@ void ComputerTurns(benchmark::State& state, bool rendered) {
       }
       ++turns;
       while (manager.IsAITurn() && !manager.GetBoard().IsEnd()) {
-        const double ms = match.Frame();
-        worst = std::max(worst, ms);
-        sum += ms;
+        const Match::Cost cost = match.Frame();
+        worst = std::max(worst, cost.cpu);
+        worstWall = std::max(worstWall, cost.wall);
+        sum += cost.cpu;
         ++frames;
       }
     }
@@ -106,6 +121,7 @@ void ComputerTurns(benchmark::State& state, bool rendered) {
   state.counters["turns"] = static_cast<double>(turns);
   state.counters["frames"] = static_cast<double>(frames);
   state.counters["frame_cpu_max_ms"] = worst;
+  state.counters["frame_wall_max_ms"] = worstWall;
   state.counters["frame_cpu_mean_ms"] = frames > 0 ? sum / static_cast<double>(frames) : 0;
 }
 

@@ -3,6 +3,8 @@
 // the steps a player takes (pressing squares, waiting for the computer) through the scene driver.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,16 +56,27 @@ struct ReversiRun : ::testing::Test {
 
   /// A person touches the square.
   void Touch(int x, int z) { driver->Click(SquareName(x, z)); }
-  /// Steps frames until the computer's turn is over and the screen shows it; returns the frames
-  /// its turn took.
-  int WaitForComputer(int limit = 300) {
+  /// Steps frames until the computer's turn is over, and one more so the screen shows it; returns
+  /// the frames until its move or pass. The wait is bounded by the clock, in case the search never
+  /// ends.
+  int WaitForComputer() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int frames = 0;
-    while (Manager().IsAITurn() && !Position().IsEnd() && frames < limit) {
+    while (Manager().IsAITurn() && !Position().IsEnd() && std::chrono::steady_clock::now() < giveUp) {
       driver->StepFrames(1);
       ++frames;
     }
     driver->StepFrames(1);
     return frames;
+  }
+  /// Steps frames until `done` holds (for work on a worker thread); false when the clock ran out.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > giveUp) return false;
+      driver->StepFrames(1);
+    }
+    return true;
   }
   /// Closes the advertisement on screen as a player does, once its close button shows.
   void CloseAdvertisement() {

@@ -84,7 +84,8 @@ TEST_F(ReversiMatch, AWholeGameAgainstTheComputerPlaysWhatTheComputerPlayerChoos
     }
     const Board before = Position();
     const int frames = WaitForComputer();
-    EXPECT_GE(frames, 30) << "the computer waits a second";
+    EXPECT_EQ(frames, 31) << "its turn starts on the frame after the move and ends a second (30 frames) later, "
+                             "on the same frame in every run";
     if (!before.CanMove()) {
       EXPECT_EQ(Position(), before.Pass());
       continue;
@@ -312,7 +313,7 @@ TEST_F(ReversiMatch, TheExtrasAreOffUntilSwitchedOnThenMarkTheLastMoveHintTheBes
   for (const char* toggle : {"LastMoveToggle", "HintToggle", "KeyboardToggle"}) driver->Click(toggle);
   driver->Click("OkButton");
   driver->Click("CloseButton");
-  driver->StepFrames(3);
+  ASSERT_TRUE(StepUntil([this] { return driver->Exists("HintMarker"); })) << "the hint's search ends";
 
   const reversi::Position last = *Manager().LastMove();
   EXPECT_TRUE(driver->Exists("LastMoveMarker"));
@@ -320,7 +321,6 @@ TEST_F(ReversiMatch, TheExtrasAreOffUntilSwitchedOnThenMarkTheLastMoveHintTheBes
             Manager().SquareAt(last.x, last.z)->GetTransform().Position().x);
   const reversi::Position best = AI::Think(Position(), 10);
   EXPECT_EQ(DumpedState("BestMoveHint")["cell"], (std::vector<int>{best.x, best.z}));
-  EXPECT_TRUE(driver->Exists("HintMarker"));
 
   // The cursor starts on (2, 4); walk it to the hinted square and place there.
   EXPECT_EQ(DumpedState("KeyboardPlay")["cell"], (std::vector<int>{2, 4}));

@@ -40,7 +40,7 @@ TEST_F(ReversiTitle, WhiteAtLevelSevenLetsTheComputerOpenAtLevelSevenOneSecondAf
   EXPECT_EQ(DumpedState("TurnIndicator")["picture"], "ComputerTurn");
   driver->StepSeconds(0.9);
   EXPECT_EQ(Position().Count(Player::Dark), 2) << "not before a second has passed";
-  driver->StepSeconds(0.2);
+  WaitForComputer();
   EXPECT_EQ(DumpedState(SquareName(2, 4))["disk"], "dark");
   EXPECT_EQ(AI::Think(Board(), 7), (reversi::Position{2, 4}));
   EXPECT_EQ(DumpedState("TurnIndicator")["picture"], "YourTurn");
