@@ -216,6 +216,8 @@ void SceneDriver::WalkTo(const std::string& nameOrPath, double seconds) {
     auto* physics = _runtime.FindService<PhysicsWorld>();
     if (physics == nullptr) return false;
     for (Collider* own : bodyRef->GetComponentsInChildren<Collider>()) {
+      // The body arrives, not a hand's hit volume that reaches in first.
+      if (own->IsTrigger()) continue;
       for (const Ref<Collider>& trigger : triggers) {
         if (trigger && physics->Overlapping(*own, *trigger)) return true;
       }

@@ -12,7 +12,7 @@ namespace engine {
 /// The capsule body a character walks with.
 class CharacterController : public Collider {
  public:
-  CharacterController() = default;
+  CharacterController() { _hits.reserve(16); }
 
   /// Moves by `motion` (world units), sending OnControllerColliderHit for every solid collider
   /// met on the way (and OnCollisionEnter to both sides on first contact).

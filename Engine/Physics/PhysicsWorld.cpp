@@ -47,7 +47,11 @@ void PhysicsWorld::ForEachComponent(GameObject& object, const char* hook, F&& ca
   _targets.resize(first);
 }
 
-PhysicsWorld::PhysicsWorld() = default;
+PhysicsWorld::PhysicsWorld() {
+  // Room for the contacts of a busy moment, so that the first time a body touches several
+  // things at once costs no allocation in the middle of play.
+  for (auto* pairs : {&_overlaps, &_touching, &_touchedSinceStep, &_ended}) pairs->reserve(64);
+}
 
 PhysicsWorld::~PhysicsWorld() {
   for (auto* collider : _colliders) {
