@@ -73,7 +73,7 @@ void BuildInGame(engine::Scene& scene) {
 
   CharacterActionView* actionView = ActionBar(canvasTransform);
 
-  GameLogPresenter* gameLog = GameLogWindow(canvasTransform)->GetComponent<GameLogPresenter>();
+  GameLogPresenter* gameLog = GameLogWindow(canvasTransform, localize)->GetComponent<GameLogPresenter>();
   MessagePresenter* messages = FloatingMessages(canvasTransform);
   TalkEventScripts* talk = Conversations(canvasTransform, actionView->TalkButton.Get());
   MissionPresenter* missions = MissionList(canvasTransform, localize);

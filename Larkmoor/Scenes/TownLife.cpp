@@ -169,7 +169,8 @@ WarpPresenter* Warps(engine::Transform& town, engine::Transform& canvas, engine:
   // Two columns: every place is in sight at once, no scrolling for the one wanted.
   content->GetGameObject().GetComponent<engine::VerticalLayoutGroup>()->SetColumns(2);
   auto* view = root->AddComponent<WarpView>();
-  view->_captionText = panel->GetTransform().Find("Band")->Find("Caption")->GetGameObject().GetComponent<engine::Text>();
+  view->_captionText =
+      panel->GetTransform().Find("Band")->Find("Caption")->GetGameObject().GetComponent<engine::Text>();
   view->CloseButton = ui::Button(panel->GetTransform(), "CloseButton", "Close", {0.5f, 0}, {0, 50}, {420, 140},
                                  ui::ButtonStyle::Secondary);
   auto* presenter = root->AddComponent<WarpPresenter>();
@@ -181,7 +182,7 @@ WarpPresenter* Warps(engine::Transform& town, engine::Transform& canvas, engine:
   return presenter;
 }
 
-engine::GameObject* GameLogWindow(engine::Transform& canvas) {
+engine::GameObject* GameLogWindow(engine::Transform& canvas, shared::Localize* localize) {
   // The button sits where the window does: it shows once the window is closed.
   auto* open = ui::Button(canvas, "OpenButton", "Log", {0, 1}, {20, -190}, {150, 120}, ui::ButtonStyle::Secondary);
   auto* window = ui::Element(canvas, "GameLog", {0, 1}, {20, -190}, {600, 300});
@@ -200,7 +201,9 @@ engine::GameObject* GameLogWindow(engine::Transform& canvas) {
   list->GetGameObject().AddComponent<engine::RectMask2D>();
   view->Content = &list->Content()->GetTransform();
   view->_scrollRect = list;
-  window->AddComponent<GameLogPresenter>()->_gameLogView = view;
+  auto* presenter = window->AddComponent<GameLogPresenter>();
+  presenter->_gameLogView = view;
+  presenter->_localize = localize;
   auto* controller = open->GetGameObject().AddComponent<GameLogController>();
   controller->_openButton = open;
   controller->gameLogViewer = window;
@@ -208,7 +211,7 @@ engine::GameObject* GameLogWindow(engine::Transform& canvas) {
 }
 
 MessagePresenter* FloatingMessages(engine::Transform& canvas) {
-  auto* area = ui::Element(canvas, "Message", {0.5f, 0.5f}, {0, 360}, {900, 120});
+  auto* area = ui::Element(canvas, "Message", {0.5f, 0.5f}, {0, 200}, {900, 120});
   auto* view = area->AddComponent<MessageView>();
   auto* presenter = area->AddComponent<MessagePresenter>();
   presenter->_view = view;

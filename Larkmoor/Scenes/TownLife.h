@@ -31,7 +31,7 @@ void QuestSpots(engine::Transform& town, MessagePresenter* messages);
 /// The holder "WarpPoints" of the places "W" + id, each with its ring, and the warp panel.
 WarpPresenter* Warps(engine::Transform& town, engine::Transform& canvas, engine::GameObject& player);
 /// The game log's window (its presenter's object) and its open button.
-engine::GameObject* GameLogWindow(engine::Transform& canvas);
+engine::GameObject* GameLogWindow(engine::Transform& canvas, shared::Localize* localize);
 MessagePresenter* FloatingMessages(engine::Transform& canvas);
 /// The conversation window and the talk button's switch.
 TalkEventScripts* Conversations(engine::Transform& canvas, engine::Button* talkButton);

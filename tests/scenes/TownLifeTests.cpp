@@ -165,7 +165,7 @@ TEST_F(TownLife, AQuestPaysOnceWithOneLogLineAndTheMissionsListShowsItCleared) {
   const int reward = Money() - before;
   EXPECT_GT(reward, 0);
   ASSERT_EQ(LogLines().size(), 1u);
-  EXPECT_EQ(LogLines()[0].rfind("Mission:1:", 0), 0u) << LogLines()[0];
+  EXPECT_EQ(LogLines()[0], "Mission:1:Walk through the school gateをクリアしました") << "the quest's name as it reads";
   EXPECT_NE(TextIn("Message").find("+" + std::to_string(reward)), std::string::npos) << "the floating message";
   EXPECT_TRUE(Shows("Quest1", "ClearedMarker"));
   EXPECT_FALSE(Shows("Quest1", "OpenMarker"));

@@ -1,5 +1,7 @@
 #include "Larkmoor/Common/GameLog/GameLogPresenter.h"
 
+#include <string_view>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/Button.h"
@@ -12,6 +14,7 @@
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Packages/Reactive/MessageBroker.h"
 #include "Packages/Reactive/Observable.h"
+#include "Shared/Localize.h"
 
 namespace larkmoor {
 
@@ -48,12 +51,23 @@ void GameLogPresenter::CreateGameLog(const std::string& messsage) {
   engine::GameObject* entry = engine::Instantiate(*prefab, _gameLogView->Content.Get());
   entry->SetName("log");
   entry->GetTransform().SetLocalScale(engine::Vector3(1.0f));
-  if (auto* presenter = entry->GetComponent<GameLogContentPresenter>()) presenter->SetText(messsage);
+  if (auto* presenter = entry->GetComponent<GameLogContentPresenter>())
+    presenter->SetText(Readable(messsage, _localize));
   ++_lineCount;
   // The newest line is the one to read: lay the list out now and keep it scrolled to its end.
   if (auto* layout = _gameLogView->Content->GetGameObject().GetComponent<engine::VerticalLayoutGroup>())
     layout->Apply();
   if (auto* scroll = _gameLogView->_scrollRect.Get()) scroll->SetVerticalNormalizedPosition(0.0f);
+}
+
+std::string GameLogPresenter::Readable(const std::string& line, shared::Localize* localize) {
+  static constexpr std::string_view Head = "Mission:";
+  static constexpr std::string_view Tail = "をクリアしました";
+  if (!localize || !line.starts_with(Head) || !line.ends_with(Tail)) return line;
+  const std::size_t nameStart = line.find(':', Head.size());
+  if (nameStart == std::string::npos || nameStart + 1 > line.size() - Tail.size()) return line;
+  const std::string name = line.substr(nameStart + 1, line.size() - Tail.size() - nameStart - 1);
+  return line.substr(0, nameStart + 1) + localize->GetText(name) + std::string(Tail);
 }
 
 engine::GameObject* GameLogPresenter::BuildContent(engine::Transform* parent) {

@@ -11,6 +11,10 @@
 #include "Larkmoor/Common/GameLog/GameLogView.h"
 #include "Larkmoor/Common/GameLog/IGameLog.h"
 
+namespace shared {
+class Localize;
+}
+
 namespace larkmoor {
 
 class GameLogPresenter : public engine::Component, public IGameLog {
@@ -29,6 +33,12 @@ class GameLogPresenter : public engine::Component, public IGameLog {
   int LineCount() const { return _lineCount; }
 
   engine::Ref<GameLogView> _gameLogView;
+  /// Turns the quest names of mission lines into the player's language when set.
+  shared::Localize* _localize = nullptr;
+
+  /// What a line shows: a mission line ("Mission:3:QuestGymnasiumをクリアしました") with its
+  /// quest's name in the player's language, any other line as it is.
+  static std::string Readable(const std::string& line, shared::Localize* localize);
 
   /// The line template: a row of caption-sized navy text.
   static engine::GameObject* BuildContent(engine::Transform* parent);
