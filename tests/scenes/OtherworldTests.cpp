@@ -222,12 +222,12 @@ TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
   driver.Click("TownButton");
   StepUntilScene(InGameScenePath);
   driver.StepFrames(1);
-  // The town's log shows it once, and it waits no more.
+  // The town's log shows it once (with the quest's name as it reads), and it waits no more.
   EXPECT_TRUE(PendingGameLog::Instance()->Lines().empty());
   int shown = 0;
   for (engine::Transform* line : driver.Find("Canvas/GameLog/List/Content").GetTransform().Children()) {
     shown += line->Find("Text")->GetGameObject().GetComponent<engine::Text>()->GetText() ==
-             "Mission:12:QuestDragonをクリアしました";
+             "Mission:12:Defeat the dragonをクリアしました";
   }
   EXPECT_EQ(shown, 1);
 }
