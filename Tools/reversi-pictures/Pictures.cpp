@@ -101,8 +101,8 @@ Canvas Result(engine::TextRasterizer& fonts, bool english, int which) {
       c.RoundedRect(x, y, w, h, r, Color::Hex(0x3A4768), NavyDeep);
       text.outlineColor = NavyDeep;
       sparkle = UiTheme::Sun;
-      c.DiskFace(x + 80, y + h / 2, 52, true);
-      c.DiskFace(x + w - 80, y + h / 2, 52, true);
+      c.DiskFace(x + 74, y + h / 2, 48, true);
+      c.DiskFace(x + w - 74, y + h / 2, 48, true);
       break;
     case WhiteWin:
       c.RoundedRect(x, y, w, h, r, Color::White(), UiTheme::CreamDeep);
@@ -111,14 +111,14 @@ Canvas Result(engine::TextRasterizer& fonts, bool english, int which) {
       text.bottom = Color::Hex(0x34405E);
       text.outlineColor = Color::White();
       sparkle = UiTheme::Sun;
-      c.DiskFace(x + 80, y + h / 2, 52, false);
-      c.DiskFace(x + w - 80, y + h / 2, 52, false);
+      c.DiskFace(x + 74, y + h / 2, 48, false);
+      c.DiskFace(x + w - 74, y + h / 2, 48, false);
       break;
     case Tie:
       c.RoundedRect(x, y, w, h, r, Color::Hex(0x7FD6B6), Color::Hex(0x3FA584));
       text.outlineColor = Color::Hex(0x2C7E63);
-      c.DiskFace(x + 80, y + h / 2, 52, true);
-      c.DiskFace(x + w - 80, y + h / 2, 52, false);
+      c.DiskFace(x + 74, y + h / 2, 48, true);
+      c.DiskFace(x + w - 74, y + h / 2, 48, false);
       break;
   }
   for (const auto& [sx, sy, size] :
@@ -133,7 +133,7 @@ Canvas Result(engine::TextRasterizer& fonts, bool english, int which) {
                                                                    {"Draw", "引き分け"}}};
   const auto& pair = words[static_cast<std::size_t>(which)];
   const bool disks = which == BlackWin || which == WhiteWin || which == Tie;
-  c.Text(fonts, english ? pair[0] : pair[1], x + w / 2, y + h / 2 - 4, disks ? w - 260 : w - 80, text);
+  c.Text(fonts, english ? pair[0] : pair[1], x + w / 2, y + h / 2 - 4, disks ? w - 330 : w - 80, text);
   return c;
 }
 
