@@ -115,9 +115,15 @@ void Scheduler::Stop(RoutineHandle id) {
 }
 
 void Scheduler::StopAllOf(const Component* owner) {
+  // Marks them all before the one flush: a flush replaces the list being walked.
   for (auto& root : _roots) {
-    if (root.owner == owner && !root.stopped) Stop(root.id);
+    if (root.owner == owner && !root.stopped) {
+      root.stopped = true;
+      root.promise->stopped = true;
+      _flushPending = true;
+    }
   }
+  if (_depth == 0) Flush();
 }
 
 void Scheduler::StopAll() {

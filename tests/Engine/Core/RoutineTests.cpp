@@ -94,6 +94,30 @@ TEST_F(RoutineFixture, StopsWithItsOwnerAndOnDeactivationButNotOnDisable) {
   EXPECT_EQ(runtime.GetScheduler().RootCount(), 0u);
 }
 
+TEST_F(RoutineFixture, DestroyingAnOwnerStopsEveryOneOfItsRoutinesAndTasks) {
+  int ticks = 0;
+  auto ticker = [&]() -> Routine {
+    while (true) {
+      co_await NextFrame();
+      ++ticks;
+    }
+  };
+  auto task = [&]() -> Task<> {
+    while (true) {
+      co_await NextFrame();
+      ++ticks;
+    }
+  };
+  for (int i = 0; i < 3; ++i) host->StartCoroutine(ticker());
+  task().Forget(host);
+  Object::Destroy(&host->GetGameObject());
+  runtime.Step();
+  const int atDestroy = ticks;
+  runtime.StepFrames(3);
+  EXPECT_EQ(ticks, atDestroy);
+  EXPECT_EQ(runtime.GetScheduler().RootCount(), 0u);
+}
+
 TEST_F(RoutineFixture, AwaitedTaskReturnsItsValueAndStopsWithTheRoutine) {
   bool innerFinished = false;
   auto inner = [&]() -> Task<int> {
