@@ -68,11 +68,16 @@ void ReversiMenuPresenter::OpenBackToTitleDialog() {
       shared->ShowDialog(InLanguage(BackToTitleEnglish, BackToTitleJapanese), fennick::DialogType::YesNo);
   if (dialog == nullptr) return;
   _dialog = dialog;
+  // The question takes the menu's place; No brings the menu back.
+  CloseMenu();
   dialog->onYes = [this] {
     PlaySE(SoundConstants::SEName_Decision);
     LeaveToTitle();
   };
-  dialog->onNo = [] { PlaySE(SoundConstants::SEName_Cancel); };
+  dialog->onNo = [this] {
+    PlaySE(SoundConstants::SEName_Cancel);
+    OpenMenu();
+  };
 }
 
 void ReversiMenuPresenter::OpenSuspendDialog() {

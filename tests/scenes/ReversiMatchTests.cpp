@@ -282,9 +282,10 @@ TEST_F(ReversiMatch, BackToTitleAsksFirstAndTheBackKeyOffersToStopTheMatch) {
   StartTwoPeople();
   driver->Click("MenuButton");
   driver->Click("BackToTitleButton");
+  EXPECT_FALSE(driver->Exists("Menu")) << "the question takes the menu's place";
   driver->Click("NoButton");
   driver->StepFrames(1);
-  EXPECT_TRUE(driver->Exists("Menu")) << "No only closes the question";
+  EXPECT_TRUE(driver->Exists("Menu")) << "No goes back to the menu";
   driver->Click("CloseButton");
   EXPECT_FALSE(driver->Exists("Menu"));
 
