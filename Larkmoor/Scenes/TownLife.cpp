@@ -225,6 +225,14 @@ TalkEventScripts* Conversations(engine::Transform& canvas, engine::Button* talkB
   auto* area = ui::Element(window->GetTransform(), "Message", {0.5f, 0.5f}, {0, 20}, {920, 300});
   auto* message = ui::Label(area->GetTransform(), "Text", "", UiTheme::BodySize);
   message->SetAlignment(engine::TextAnchor::MiddleLeft);
+  // Who speaks, on a tag over the window's top edge.
+  auto* speaker = ui::Element(window->GetTransform(), "Speaker", {0, 1}, {40, 40}, {300, 84});
+  auto* tag = speaker->AddComponent<engine::Image>(UiTheme::Coral);
+  tag->SetCornerRadius(42);
+  tag->SetShadow(true, 4, 12);
+  auto* speakerText = ui::Label(speaker->GetTransform(), "Text", "", UiTheme::BodySize, UiTheme::Cream);
+  speakerText->SetBold(true);
+  speaker->SetActive(false);
   auto* hint = ui::Element(window->GetTransform(), "Next", {1, 0}, {-40, 26}, {80, 60});
   ui::Label(hint->GetTransform(), "Text", "▼", UiTheme::CaptionSize, UiTheme::Coral);
   // The whole window is the button that goes on.
@@ -235,6 +243,8 @@ TalkEventScripts* Conversations(engine::Transform& canvas, engine::Button* talkB
   controller->message = message;
   controller->panel = window;
   controller->_nextButton = next;
+  controller->_speaker = speaker;
+  controller->_speakerText = speakerText;
   window->SetActive(false);
   auto* scripts = engine::GameObject::Create("TalkEventScripts")->AddComponent<TalkEventScripts>();
   scripts->textController = controller;

@@ -222,6 +222,7 @@ TEST_F(TownLife, AConversationOfThreeLinesNeedsThreeClicksAfterItStarts) {
   for (int click = 0; click < 3; ++click) {
     ASSERT_TRUE(driver.Exists("TalkWindow")) << "after " << click << " clicks";
     shown.push_back(TextIn("Canvas/TalkWindow/Message"));
+    EXPECT_EQ(TextIn("Canvas/TalkWindow/Speaker"), "Akari") << "who speaks";
     driver.Click("Canvas/TalkWindow/NextButton");
   }
   EXPECT_FALSE(driver.Exists("TalkWindow"));

@@ -30,7 +30,7 @@ void NPCActorTalkOnly::OnTriggerExit(engine::Collider& other) {
 
 void NPCActorTalkOnly::Offer() {
   if (!talkEventScript || scenarios.empty()) return;
-  talkEventScript->StartIvent(true, scenarios);
+  talkEventScript->StartIvent(true, scenarios, speakerName);
   if (_startedListener) return;
   _startedListener = talkEventScript->Started.Add([this] {
     if (Aflagflag && heart) heart->SetActive(true);

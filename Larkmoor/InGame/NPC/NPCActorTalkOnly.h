@@ -38,7 +38,9 @@ class NPCActorTalkOnly : public engine::Component {
   engine::Ref<engine::GameObject> heart;  // NOLINT(readability-identifier-naming): set in the scene
   engine::Ref<TalkTextWindow> _talkTextWindow;
   /// The person's conversation, offered through talkEventScript while the player is near.
-  std::vector<std::string> scenarios;             // NOLINT(readability-identifier-naming)
+  std::vector<std::string> scenarios;  // NOLINT(readability-identifier-naming)
+  /// The name over the conversation window.
+  std::string speakerName;                        // NOLINT(readability-identifier-naming)
   engine::Ref<TalkEventScripts> talkEventScript;  // NOLINT(readability-identifier-naming)
 
  protected:

@@ -13,8 +13,10 @@ void TalkController::Start() {
   reactive::FromEvent(_nextButton->OnClick()).Subscribe([this] { Click(); }).AddTo(*this);
 }
 
-void TalkController::StartText(const std::vector<std::string>& scenarios) {
+void TalkController::StartText(const std::vector<std::string>& scenarios, const std::string& speakerName) {
   if (scenarios.empty()) return;
+  if (_speakerText) _speakerText->SetText(speakerName);
+  if (_speaker && _speaker->ActiveSelf() == speakerName.empty()) _speaker->SetActive(!speakerName.empty());
   flag = 1;
   currentLine = 0;
   scenarios2 = scenarios;
@@ -53,15 +55,16 @@ void TalkEventScripts::Start() {
   ShowButton();
 }
 
-void TalkEventScripts::StartIvent(bool flag, std::vector<std::string> scenarios) {
+void TalkEventScripts::StartIvent(bool flag, std::vector<std::string> scenarios, std::string speakerName) {
   flag2 = flag;
   scenarios2 = std::move(scenarios);
+  _speakerName = std::move(speakerName);
   ShowButton();
 }
 
 void TalkEventScripts::AButton() {
   if (!flag2) return;
-  if (textController) textController->StartText(scenarios2);
+  if (textController) textController->StartText(scenarios2, _speakerName);
   flag2 = false;
   ShowButton();
   Started.Raise();

@@ -20,8 +20,8 @@ namespace larkmoor {
 class TalkController : public engine::Component {
  public:
   /// Opens the window on the first line; a conversation already running starts over with these
-  /// lines. No lines, no conversation.
-  void StartText(const std::vector<std::string>& scenarios);
+  /// lines. No lines, no conversation. `speakerName` shows over the lines (hidden when empty).
+  void StartText(const std::vector<std::string>& scenarios, const std::string& speakerName = "");
   /// The next line, or the window closes after the last one; nothing without a conversation.
   void Click();
   void TextUpdate();
@@ -30,6 +30,9 @@ class TalkController : public engine::Component {
 
   engine::Ref<engine::Text> message;      // NOLINT(readability-identifier-naming): set in the scene
   engine::Ref<engine::GameObject> panel;  // NOLINT(readability-identifier-naming)
+  /// Who speaks: the name tag's object and its text.
+  engine::Ref<engine::GameObject> _speaker;
+  engine::Ref<engine::Text> _speakerText;
   /// The control whose press advances the conversation (the whole window).
   engine::Ref<engine::Button> _nextButton;
 
@@ -47,8 +50,9 @@ class TalkController : public engine::Component {
 
 class TalkEventScripts : public engine::Component {
  public:
-  /// Arms (true) or disarms (false) the conversation of `scenarios`.
-  void StartIvent(bool flag, std::vector<std::string> scenarios);  // NOLINT(readability-identifier-naming)
+  /// Arms (true) or disarms (false) the conversation of `scenarios`, spoken by `speakerName`.
+  void StartIvent(bool flag, std::vector<std::string> scenarios,  // NOLINT(readability-identifier-naming)
+                  std::string speakerName = "");
   /// Starts the armed conversation and disarms; nothing when none is armed.
   void AButton();  // NOLINT(readability-identifier-naming)
   bool IsArmed() const { return flag2; }
@@ -68,6 +72,7 @@ class TalkEventScripts : public engine::Component {
 
   bool flag2 = false;                   // NOLINT(readability-identifier-naming)
   std::vector<std::string> scenarios2;  // NOLINT(readability-identifier-naming)
+  std::string _speakerName;
 };
 
 }  // namespace larkmoor

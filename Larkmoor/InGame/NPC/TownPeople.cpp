@@ -211,6 +211,7 @@ engine::GameObject* BuildTownPerson(const TownPerson& person, const TownPeopleSe
       auto* talker = body->AddComponent<NPCActorTalkOnly>();
       for (const std::string& key : person.lines) talker->scenarios.push_back(Text(setup.localize, key));
       talker->talkEventScript = setup.talkEventScripts;
+      talker->speakerName = person.name;
       talker->_talkTextWindow = TalkerWindow(person, *body, setup);
       if (auto heart = engine::Resources::Load<engine::Model>(HeartModelPath)) {
         engine::GameObject* copy = heart->Instantiate(&body->GetTransform(), "Heart");
