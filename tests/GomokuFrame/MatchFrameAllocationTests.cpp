@@ -8,6 +8,7 @@
 #include "Engine/Platform/PlatformSettings.h"
 #include "FennickFramework/Ad/AdMobInitializer.h"
 #include "FennickFramework/FennickFramework.h"
+#include "Gomoku/Common/GomokuComputer.h"
 #include "Gomoku/Level.h"
 #include "Gomoku/Scenes/GomokuScenes.h"
 #include "Gomoku/Settings/GomokuGameSettings.h"
@@ -23,6 +24,9 @@ TEST(GomokuMatchFrame, ASettledMatchFrameAllocatesNothing) {
   fennick::RegisterFennickFramework(runtime);
   fennick::AdMobInitializer::Initialize();
   gomoku::RegisterGomokuScenes(runtime);
+  // A seeded computer: an unseeded one sometimes takes the point the arrow pad goes to next,
+  // and the scripted stone is refused.
+  gomoku::GomokuComputer::Current().AI().Seed(2024);
   engine::SceneDriver driver(runtime);
   gomoku::GomokuGameSettings::Instance()->SetShowHint(true);
   runtime.LoadScene(gomoku::MainScenePath);
