@@ -4,10 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Packages/Injection/Container.h"
-
-namespace shared {
-class Localize;
-}
+#include "Shared/Localize.h"
 
 namespace larkmoor {
 
