@@ -3,19 +3,11 @@
 // costs when its search runs on a worker and the frame picks the answer up. "allocs/frame"
 // counts operator new calls (every thread) per frame once the match has settled.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 
 #include "Engine/Core/Runtime.h"
-#include "Engine/Platform/PlatformSettings.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Render/Window.h"
 #include "FennickFramework/Ad/AdMobInitializer.h"
 #include "FennickFramework/FennickFramework.h"
 #include "Gomoku/Common/GomokuComputer.h"
@@ -24,26 +16,14 @@
 #include "Gomoku/Match/HintPresenter.h"
 #include "Gomoku/Scenes/GomokuScenes.h"
 #include "Gomoku/Settings/GomokuGameSettings.h"
+#include "bench/Support/FrameBench.h"
 #include "tests/Support/CountingAllocator.h"
 
 namespace gomoku {
 namespace {
 
-struct MatchInProgress {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("larkmoor-gomoku-bench-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
-  std::unique_ptr<engine::Runtime> runtime;
-
-  explicit MatchInProgress(bool rendered) {
-    std::filesystem::remove_all(folder);
-    if (rendered) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      window = engine::Window::Open({});
-    }
-    runtime = std::make_unique<engine::Runtime>();
-    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
-    if (window) engine::Renderer::Attach(*runtime, *window);
+struct MatchInProgress : benchsupport::BenchRuntime {
+  explicit MatchInProgress(bool rendered) : BenchRuntime("gomoku", rendered) {
     fennick::RegisterFennickFramework(*runtime);
     fennick::AdMobInitializer::Initialize();
     RegisterGomokuScenes(*runtime);
@@ -82,23 +62,11 @@ struct MatchInProgress {
     }
     return level.UndoStack().size() >= 40 && level.GetGameResult() == GameResult::None;
   }
-  ~MatchInProgress() {
-    runtime.reset();
-    window.reset();
-    std::filesystem::remove_all(folder);
-  }
 };
 
 void RunMatchFrames(benchmark::State& state, bool rendered) {
   MatchInProgress game(rendered);
-  const std::uint64_t allocations = testsupport::AllocationCount();
-  if (rendered) glFinish();
-  for (auto _ : state) {
-    game.runtime->Step();
-    if (rendered) glFinish();
-  }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
-                                                      benchmark::Counter::kAvgIterations);
+  benchsupport::MeasureFrames(state, game);
 }
 
 void BM_HeadlessGomokuFrame(benchmark::State& state) {

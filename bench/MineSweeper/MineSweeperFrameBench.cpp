@@ -3,42 +3,21 @@
 // and what laying a fresh game scene costs (the restart). "allocs/frame" counts operator new
 // calls (every thread) per frame once the screen has settled.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Platform/PlatformSettings.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Render/Window.h"
 #include "MineSweeper/MinePuzzleBoard.h"
 #include "MineSweeper/MineSweeperGameManager.h"
 #include "MineSweeper/MineSweeperGameSettings.h"
 #include "MineSweeper/Scenes/MineSweeperScenes.h"
 #include "MineSweeper/Tile.h"
+#include "bench/Support/FrameBench.h"
 #include "tests/Support/CountingAllocator.h"
 
 namespace {
 
-struct GameInProgress {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("larkmoor-mines-bench-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
-  std::unique_ptr<engine::Runtime> runtime;
-
-  explicit GameInProgress(bool rendered) {
-    std::filesystem::remove_all(folder);
-    if (rendered) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      window = engine::Window::Open({});
-    }
-    runtime = std::make_unique<engine::Runtime>();
-    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
-    if (window) engine::Renderer::Attach(*runtime, *window);
+struct GameInProgress : benchsupport::BenchRuntime {
+  explicit GameInProgress(bool rendered) : BenchRuntime("minesweeper", rendered) {
     minesweeper::RegisterMineSweeperScenes(*runtime);
     minesweeper::MineSweeperGameSettings::Instance()->SetLevel(10);
     engine::Random::InitState(8);
@@ -57,23 +36,11 @@ struct GameInProgress {
     // Two seconds for the first pictures of every text.
     runtime->StepFrames(60);
   }
-  ~GameInProgress() {
-    runtime.reset();
-    window.reset();
-    std::filesystem::remove_all(folder);
-  }
 };
 
 void RunFrames(benchmark::State& state, bool rendered) {
   GameInProgress game(rendered);
-  const std::uint64_t allocations = testsupport::AllocationCount();
-  if (rendered) glFinish();
-  for (auto _ : state) {
-    game.runtime->Step();
-    if (rendered) glFinish();
-  }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
-                                                      benchmark::Counter::kAvgIterations);
+  benchsupport::MeasureFrames(state, game);
 }
 
 void BM_HeadlessMineSweeperFrame(benchmark::State& state) {

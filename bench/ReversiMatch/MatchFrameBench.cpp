@@ -7,22 +7,17 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/PlatformSettings.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/Render/TextureLoader.h"
-#include "Engine/Render/Window.h"
 #include "Engine/Resources/Resources.h"
 #include "Reversi/Game/ReversiGameSettings.h"
 #include "Reversi/Match/ReversiGameManager.h"
 #include "Reversi/Scenes/ReversiScenes.h"
+#include "bench/Support/FrameBench.h"
 #include "tests/Support/CountingAllocator.h"
 
 namespace {
@@ -39,32 +34,13 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
-struct Match {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("larkmoor-reversi-bench-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
-  std::unique_ptr<engine::Runtime> runtime;
-  bool rendered;
-
-  explicit Match(bool drawn) : rendered(drawn) {
-    std::filesystem::remove_all(folder);
-    if (rendered) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      window = engine::Window::Open({});
-    }
-    runtime = std::make_unique<engine::Runtime>();
-    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
+struct Match : benchsupport::BenchRuntime {
+  explicit Match(bool rendered) : BenchRuntime("reversi", rendered) {
     // As on a device: frames go on while the search runs (a headless run would wait for the
     // search on the timer's frame, to keep scripted runs the same).
     runtime->GetService<engine::PlatformSettings>().headless = false;
-    if (window) engine::Renderer::Attach(*runtime, *window);
     engine::RegisterTextureLoader(engine::Resources::Registry());
     reversi::RegisterReversiScenes(*runtime);
-  }
-  ~Match() {
-    runtime.reset();
-    window.reset();
-    std::filesystem::remove_all(folder);
   }
 
   void Start(int level) {
@@ -84,7 +60,7 @@ struct Match {
     const double start = ThreadMilliseconds();
     const double wallStart = WallMilliseconds();
     runtime->Step();
-    if (rendered) glFinish();
+    if (Rendered()) glFinish();
     return {ThreadMilliseconds() - start, WallMilliseconds() - wallStart};
   }
 };

@@ -3,38 +3,17 @@
 // next). "allocs/frame" counts operator new calls (every thread) per frame once the screen has
 // settled; the clock's text is made again only when its second changes.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 
 #include "Engine/Core/Runtime.h"
-#include "Engine/Platform/PlatformSettings.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Render/Window.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
 #include "Sudoku/Screens/SudokuScene.h"
+#include "bench/Support/FrameBench.h"
 #include "tests/Support/CountingAllocator.h"
 
 namespace {
 
-struct PuzzleInProgress {
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("larkmoor-sudoku-bench-" + std::to_string(::getpid()));
-  std::unique_ptr<engine::Window> window;  // before the runtime: its renderer goes first
-  std::unique_ptr<engine::Runtime> runtime;
-
-  explicit PuzzleInProgress(bool rendered) {
-    std::filesystem::remove_all(folder);
-    if (rendered) {
-      setenv("SDL_VIDEODRIVER", "offscreen", 0);
-      window = engine::Window::Open({});
-    }
-    runtime = std::make_unique<engine::Runtime>();
-    runtime->GetService<engine::PlatformSettings>().dataFolder = folder;
-    if (window) engine::Renderer::Attach(*runtime, *window);
+struct PuzzleInProgress : benchsupport::BenchRuntime {
+  explicit PuzzleInProgress(bool rendered) : BenchRuntime("sudoku", rendered) {
     sudoku::RegisterSudokuScenes(*runtime);
     runtime->LoadScene(sudoku::MainScenePath);
     runtime->StepFrames(3);
@@ -55,23 +34,11 @@ struct PuzzleInProgress {
     // Two seconds for the first pictures of every text and digit.
     runtime->StepFrames(60);
   }
-  ~PuzzleInProgress() {
-    runtime.reset();
-    window.reset();
-    std::filesystem::remove_all(folder);
-  }
 };
 
 void RunFrames(benchmark::State& state, bool rendered) {
   PuzzleInProgress game(rendered);
-  const std::uint64_t allocations = testsupport::AllocationCount();
-  if (rendered) glFinish();
-  for (auto _ : state) {
-    game.runtime->Step();
-    if (rendered) glFinish();
-  }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(testsupport::AllocationCount() - allocations),
-                                                      benchmark::Counter::kAvgIterations);
+  benchsupport::MeasureFrames(state, game);
 }
 
 void BM_HeadlessSudokuFrame(benchmark::State& state) {

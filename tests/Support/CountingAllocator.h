@@ -2,26 +2,14 @@
 /// Counts the calls of the global operator new in this program (every thread), so a test or a
 /// benchmark can tell how many heap allocations a piece of work made. Include it from exactly
 /// one source file of a program: it replaces the global operator new and delete.
-#include <atomic>
-#include <cstdint>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
-namespace testsupport {
+#include "tests/Support/AllocationCounter.h"
 
-inline std::atomic<std::uint64_t> allocationCount{0};
-inline std::atomic<std::uint64_t> allocatedBytes{0};
+namespace testsupport::detail {
 
-/// operator new calls so far.
-inline std::uint64_t AllocationCount() {
-  return allocationCount.load(std::memory_order_relaxed);
-}
-/// Bytes those calls asked for.
-inline std::uint64_t AllocatedBytes() {
-  return allocatedBytes.load(std::memory_order_relaxed);
-}
-
-namespace detail {
 inline void* CountedAllocate(std::size_t size, std::size_t alignment) {
   allocationCount.fetch_add(1, std::memory_order_relaxed);
   allocatedBytes.fetch_add(size, std::memory_order_relaxed);
@@ -34,8 +22,7 @@ inline void* CountedAllocateOrThrow(std::size_t size, std::size_t alignment) {
   if (void* memory = CountedAllocate(size, alignment)) return memory;
   throw std::bad_alloc();
 }
-}  // namespace detail
-}  // namespace testsupport
+}  // namespace testsupport::detail
 
 // The replacements; they must not be inline (a program has one definition of each).
 // NOLINTBEGIN(misc-definitions-in-headers, cppcoreguidelines-no-malloc)
