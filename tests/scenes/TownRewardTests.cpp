@@ -55,6 +55,8 @@ struct TownRewards : ::testing::Test {
     spawner->spawnPosition = driver.Find("Player").GetTransform().Position() + engine::Vector3(0.8f, 0, 3.5f);
     driver.StepSeconds(spawner->initialNextSpawnMilliseconds / 1000.0);
     ASSERT_TRUE(spawner->ExistsTreasureBox());
+    // The baked chest, not the stand-in for a model that could not be read.
+    ASSERT_NE(spawner->CurrentBox()->GetTransform().Find("Sparkle"), nullptr);
   }
   /// Plays the rewarded video to its end (or closes it early) and closes it.
   void WatchVideo(bool toTheEnd) {

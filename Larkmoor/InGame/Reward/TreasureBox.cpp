@@ -9,13 +9,9 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Light.h"
-#include "Engine/Render/Material.h"
-#include "Engine/Render/Mesh.h"
-#include "Engine/Render/MeshFilter.h"
-#include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/PrimitiveMesh.h"
+#include "Engine/Render/Model.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/UI/EventSystem.h"
-#include "Engine/UI/UiTheme.h"
 
 namespace larkmoor {
 
@@ -56,24 +52,12 @@ void TreasureBox::Update() {
 }
 
 engine::GameObject* TreasureBox::Build(engine::Transform* parent) {
-  using engine::Color;
-  auto* box = engine::GameObject::Create("TreasureBox", parent);
-  auto mesh = std::make_shared<engine::Mesh>("TreasureBox");
-  const Color wood = Color::Hex(0xB86B3C), woodDark = Color::Hex(0x8E4F2B), gold = engine::UiTheme::Sun;
-  engine::PrimitiveMesh::AddBox(*mesh, {0, 0.28f, 0}, {0.9f, 0.56f, 0.6f}, wood);
-  engine::PrimitiveMesh::AddBox(*mesh, {0, 0.66f, 0}, {0.94f, 0.22f, 0.64f}, woodDark);
-  engine::PrimitiveMesh::AddBox(*mesh, {0, 0.82f, 0}, {0.86f, 0.12f, 0.5f}, woodDark);
-  for (float x : {-0.3f, 0.3f}) engine::PrimitiveMesh::AddBox(*mesh, {x, 0.45f, 0}, {0.08f, 0.8f, 0.68f}, gold);
-  engine::PrimitiveMesh::AddBox(*mesh, {0, 0.56f, -0.33f}, {0.16f, 0.2f, 0.06f}, gold);
-  box->AddComponent<engine::MeshFilter>()->SetMesh(mesh);
-  box->AddComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(Color::White()));
+  // The chest and its "Sparkle" come from one baked model, shared by every box the timer leaves.
+  engine::ModelPtr model = engine::Resources::Load<engine::Model>(ModelPath);
+  if (!model) model = engine::Model::Placeholder({0.95f, 1.1f, 0.66f}, {0, 0.55f, 0});
+  auto* box = model->Instantiate(parent, "TreasureBox");
   box->AddComponent<engine::BoxCollider>(engine::Vector3{0.95f, 1.1f, 0.66f}, engine::Vector3{0, 0.55f, 0});
   box->AddComponent<engine::BlobShadow>(0.55f, 0.3f);
-
-  auto* sparkle = engine::GameObject::Create("Sparkle", &box->GetTransform());
-  sparkle->AddComponent<engine::MeshFilter>()->SetMesh(engine::PrimitiveMesh::Box({0.16f, 0.16f, 0.16f}));
-  Color glow = gold;
-  sparkle->AddComponent<engine::MeshRenderer>()->SetMaterial(engine::Material::Create(glow, "Unlit"));
   box->AddComponent<TreasureBox>();
   return box;
 }

@@ -17,7 +17,10 @@ class TreasureBox : public engine::Component {
   bool IsUnder(engine::Vector2 screen) const;
   void OnPointerClick();
 
-  /// The box model (a chest with a gold band and lock) with its collider and this component.
+  /// The baked chest with its sparkle.
+  static constexpr const char* ModelPath = "Models/Items/TreasureBox";
+
+  /// A copy of the box model with its collider, its shadow and this component.
   static engine::GameObject* Build(engine::Transform* parent);
 
  protected:

@@ -1,6 +1,7 @@
 #include "Tools/art-bake/Bake/ItemModels.h"
 
 #include <cmath>
+#include <memory>
 
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Tools/art-bake/Bake/Palette.h"
@@ -41,11 +42,40 @@ engine::ModelPtr TapMarker() {
   return model;
 }
 
+/// The box of coins a timer leaves in the town: a wooden chest with a darker lid, two gold bands
+/// and a lock on its front, and over it a gold sparkle drawn unlit, a node of its own ("Sparkle")
+/// that the box bobs and turns.
+engine::ModelPtr TreasureBox() {
+  constexpr engine::Color Wood = engine::Color::Hex(0xB86B3C);
+  constexpr engine::Color WoodDark = engine::Color::Hex(0x8E4F2B);
+  constexpr engine::Color Gold = engine::Color::Hex(0xFFC857);
+  MeshBatch chest(1);
+  chest.Box(Place({0, 0.28f, 0}), {0.9f, 0.56f, 0.6f}, Wood);
+  chest.Box(Place({0, 0.66f, 0}), {0.94f, 0.22f, 0.64f}, WoodDark);
+  chest.Box(Place({0, 0.82f, 0}), {0.86f, 0.12f, 0.5f}, WoodDark);
+  for (float x : {-0.3f, 0.3f}) chest.Box(Place({x, 0.45f, 0}), {0.08f, 0.8f, 0.68f}, Gold);
+  chest.Box(Place({0, 0.56f, -0.33f}), {0.16f, 0.2f, 0.06f}, Gold);
+  MeshBatch sparkle(1);
+  sparkle.Box(Place({0, 0, 0}), {0.16f, 0.16f, 0.16f}, Gold);
+
+  auto model = std::make_shared<engine::Model>();
+  model->name = "TreasureBox";
+  auto chestMaterial = std::make_shared<engine::Material>("Standard", engine::Color::White());
+  chestMaterial->SetName("TreasureBoxWood");
+  auto sparkleMaterial = std::make_shared<engine::Material>("Unlit", engine::Color::White());
+  sparkleMaterial->SetName("TreasureBoxSparkle");
+  model->meshes.push_back({chest.Build("TreasureBox", false), {chestMaterial}});
+  model->meshes.push_back({sparkle.Build("Sparkle", false), {sparkleMaterial}});
+  model->nodes.push_back({.name = "TreasureBox", .mesh = 0});
+  model->nodes.push_back({.name = "Sparkle", .parent = 0, .position = {0, 1.05f, 0}, .mesh = 1});
+  return model;
+}
+
 }  // namespace
 
 std::vector<Recipe> ItemRecipes() {
   return {ModelRecipe("Models/Equipment/WeaponKnuckle", WeaponKnuckle),
-          ModelRecipe("Models/Effects/TapMarker", TapMarker)};
+          ModelRecipe("Models/Effects/TapMarker", TapMarker), ModelRecipe("Models/Items/TreasureBox", TreasureBox)};
 }
 
 }  // namespace artbake
