@@ -16,8 +16,10 @@
 #include "FennickFramework/Ad/AdMobRewardVideo.h"
 #include "Larkmoor/Common/Ui/UiFactory.h"
 #include "Larkmoor/InGame/Reward/AdditionalPointPresenter.h"
+#include "Larkmoor/Scenes/MissionList.h"
 #include "Larkmoor/Scenes/RewardDialogs.h"
 #include "Larkmoor/Title/HeaderMenuPresenter.h"
+#include "Larkmoor/Title/MissionPresenter.h"
 #include "Larkmoor/Title/NameEditPresenter.h"
 #include "Larkmoor/Title/PriceShake.h"
 #include "Larkmoor/Title/QualitySettingsPresenter.h"
@@ -383,6 +385,7 @@ TitleHeaderTargets TitleMenus(engine::Transform& canvas, HeaderMenuView& header,
   StatusPresenter* status = StatusPanel(canvas, localize);
   NameEditPresenter* nameEdit = NameEditPanel(canvas, localize);
   SettingPresenter* settings = SettingsPanel(canvas, localize);
+  MissionPresenter* missions = MissionList(canvas, localize);
 
   AdditionalPointPresenter* bonus = AdditionalPointPanel(RewardCanvas(), localize);
   auto* bonusPanel = bonus->GetGameObject().AddComponent<ShowablePanel>();
@@ -395,6 +398,7 @@ TitleHeaderTargets TitleMenus(engine::Transform& canvas, HeaderMenuView& header,
   footer->_nameEditPresenter = nameEdit;
   footer->_statusPresenter = status;
   footer->_shopPresenter = shop;
+  footer->_missionPresenter = missions;
 
   return {settings, bonusPanel};
 }

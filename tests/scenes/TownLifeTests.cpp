@@ -156,7 +156,7 @@ TEST_F(TownLife, EveryGateLeadsToItsGameAndTheReturnPutsThePlayerWhereYesWasPres
   }
 }
 
-TEST_F(TownLife, AQuestPaysOnceWithOneLogLineAndTheMissionsListShowsItCleared) {
+TEST_F(TownLife, AQuestPaysOnceWithOneLogLineAndTheMissionsListsOfTownAndTitleShowItCleared) {
   EnterTown();
   const int before = Money();
   EXPECT_TRUE(LogLines().empty());
@@ -185,6 +185,16 @@ TEST_F(TownLife, AQuestPaysOnceWithOneLogLineAndTheMissionsListShowsItCleared) {
   EXPECT_TRUE(Shows("Quest1", "ClearedMarker"));
 
   driver.Click("QuestButton");
+  driver.StepFrames(2);
+  EXPECT_EQ(TextIn("PurchaseButton_1"), "クリア");
+  EXPECT_NE(TextIn("PurchaseButton_2"), "クリア");
+  driver.Click("Canvas/Mission/Panel/BackButton");
+  EXPECT_FALSE(driver.Exists("Mission"));
+
+  // The title's job button opens the same list.
+  runtime.LoadScene(TitleScenePath);
+  driver.StepFrames(3);
+  driver.Click("JobButton");
   driver.StepFrames(2);
   EXPECT_EQ(TextIn("PurchaseButton_1"), "クリア");
   EXPECT_NE(TextIn("PurchaseButton_2"), "クリア");
