@@ -100,7 +100,7 @@ engine::ModelPtr FlowerBed(const std::string& name, float length, int colourOffs
 
 // ---- buildings ----------------------------------------------------------------------------------
 
-struct HouseSpec {
+struct HousePlan {
   Vector3 size;
   Color wall;
   Color roof;
@@ -108,11 +108,11 @@ struct HouseSpec {
 };
 
 /// The town's houses in the order its layout numbers them (House01 ...).
-std::vector<HouseSpec> Houses() {
+std::vector<HousePlan> Houses() {
   const Color walls[] = {Color::Hex(0xFFF1DC), Color::Hex(0xFDE2D6), Color::Hex(0xE4F0F6), Color::Hex(0xFFF6E0),
                          Color::Hex(0xEAE4F6)};
   const Color roofs[] = {p::CoralDeep, p::Navy, p::Teal, Color::Hex(0xC46B5A), Color::Hex(0x5A6FA8)};
-  std::vector<HouseSpec> houses;
+  std::vector<HousePlan> houses;
   // Ten along the side streets, then three facing the plaza behind the shops.
   for (int i = 0; i < 10; ++i) {
     houses.push_back({{7.0f, 4.2f + static_cast<float>(i % 3) * 0.5f, 6.5f}, walls[i % 5], roofs[i % 5], i});
@@ -129,14 +129,14 @@ std::vector<HouseSpec> Houses() {
 }
 
 /// A gabled house whose door and windows face -Z.
-engine::ModelPtr House(const std::string& name, const HouseSpec& spec) {
+engine::ModelPtr House(const std::string& name, const HousePlan& plan) {
   MeshBatch b(1);
   auto part = [&](const Vector3& local, const Vector3& s, const Color& color, const Vector3& euler = {0, 0, 0}) {
     b.Box(Place(local, euler), s, color);
   };
-  const float w = spec.size.x, h = spec.size.y, d = spec.size.z;
-  const Color& wall = spec.wall;
-  const Color& roof = spec.roof;
+  const float w = plan.size.x, h = plan.size.y, d = plan.size.z;
+  const Color& wall = plan.wall;
+  const Color& roof = plan.roof;
   part({0, h * 0.5f, 0}, {w, h, d}, wall);
   part({0, 0.15f, 0}, {w + 0.1f, 0.3f, d + 0.1f}, Shade(wall, 0.85f));
   // The roof: a box turned 45 degrees about the ridge; its lower half hides in the walls and
@@ -153,13 +153,13 @@ engine::ModelPtr House(const std::string& name, const HouseSpec& spec) {
   }
   part({0, h - 0.9f, front}, {0.9f, 0.7f, 0.08f}, p::White);
   part({0, h - 0.9f, front - 0.02f}, {0.7f, 0.5f, 0.08f}, p::GlassDeep);
-  if (spec.variant % 2 == 0) part({w * 0.3f, h + d * 0.35f, d * 0.15f}, {0.6f, 1.6f, 0.6f}, Shade(wall, 0.7f));
+  if (plan.variant % 2 == 0) part({w * 0.3f, h + d * 0.35f, d * 0.15f}, {0.6f, 1.6f, 0.6f}, Shade(wall, 0.7f));
   // A little front garden hedge.
   part({w * 0.25f, 0.35f, front - 1.4f}, {w * 0.45f, 0.7f, 0.5f}, p::Hedge);
   return Town(name, b);
 }
 
-struct ShopSpec {
+struct ShopPlan {
   float width;
   float height;
   Color wall;
@@ -167,7 +167,7 @@ struct ShopSpec {
 };
 
 /// The row of shops along the main street, west to east.
-std::vector<ShopSpec> Shops() {
+std::vector<ShopPlan> Shops() {
   return {
       {7.5f, 4.4f, Color::Hex(0xFFE0B8), p::Coral},     {8.0f, 5.4f, Color::Hex(0xDDEFF2), p::Teal},
       {7.5f, 4.2f, Color::Hex(0xFFF4D6), p::CoralDeep}, {9.0f, 5.6f, Color::Hex(0xF4E1F0), p::Lilac},
@@ -176,11 +176,11 @@ std::vector<ShopSpec> Shops() {
 }
 
 /// A shop facing +Z (north, onto the main street) under a striped awning.
-engine::ModelPtr Shop(const std::string& name, const ShopSpec& spec) {
+engine::ModelPtr Shop(const std::string& name, const ShopPlan& plan) {
   MeshBatch b(1);
-  const float width = spec.width, height = spec.height, depth = 7.0f;
-  const Color& wall = spec.wall;
-  const Color& awning = spec.awning;
+  const float width = plan.width, height = plan.height, depth = 7.0f;
+  const Color& wall = plan.wall;
+  const Color& awning = plan.awning;
   const float front = depth * 0.5f + 0.03f;
   b.Box(Place({0, height * 0.5f, 0}), {width, height, depth}, wall);
   b.Box(Place({0, height + 0.15f, 0}), {width + 0.2f, 0.3f, depth + 0.2f}, Shade(wall, 0.82f));
@@ -446,14 +446,14 @@ std::vector<Recipe> TownRecipes() {
   const auto houses = Houses();
   for (std::size_t i = 0; i < houses.size(); ++i) {
     const std::string name = Numbered("House", i + 1);
-    const HouseSpec spec = houses[i];
-    recipes.push_back(ModelRecipe("Models/Town/Houses/" + name, [=] { return House(name, spec); }));
+    const HousePlan plan = houses[i];
+    recipes.push_back(ModelRecipe("Models/Town/Houses/" + name, [=] { return House(name, plan); }));
   }
   const auto shops = Shops();
   for (std::size_t i = 0; i < shops.size(); ++i) {
     const std::string name = Numbered("Shop", i + 1);
-    const ShopSpec spec = shops[i];
-    recipes.push_back(ModelRecipe("Models/Town/Shops/" + name, [=] { return Shop(name, spec); }));
+    const ShopPlan plan = shops[i];
+    recipes.push_back(ModelRecipe("Models/Town/Shops/" + name, [=] { return Shop(name, plan); }));
   }
   return recipes;
 }
