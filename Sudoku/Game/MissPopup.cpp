@@ -29,9 +29,8 @@ void MissPopup::Bind(const Parts& parts) {
   _parts->popups.OnPopupShown.Add([this](const std::string& id) {
     if (id == _parts->misses.PopupId()) Shown();
   });
-  // Closed without a video on the way: a later video (for hints, say) must not take a mistake back.
   _parts->popups.OnPopupHidden.Add([this](const std::string& id, bool) {
-    if (id == _parts->misses.PopupId() && !_videoPlaying) StopListening();
+    if (id == _parts->misses.PopupId()) _video.PopupClosed();
   });
 }
 
@@ -40,44 +39,20 @@ void MissPopup::Shown() {
   const bool canWatch = video != nullptr && video->IsLoaded();
   if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(canWatch);
   if (_panel) _panel->SetSizeDelta({_panel->SizeDelta().x, canWatch ? _panelHeight : _panelHeight - _rewardRowHeight});
-  Listen();
-}
-
-void MissPopup::Listen() {
-  ISudokuRewardVideo* video = _parts->rewardVideo.Get();
-  if (_listening || video == nullptr) return;
-  _listening = true;
-  const std::weak_ptr<MissPopup*> alive = _alive;
-  _rewarded = video->OnAdRewarded().Add([alive] {
-    const auto self = alive.lock();
-    if (!self) return;
-    MissManager& misses = (*self)->_parts->misses;
-    misses.SetMissCount(misses.MissCount() - 1);
-    misses.UpdateMistakeCount();
-  });
-  _closed = video->OnAdClose().Add([alive] {
-    const auto self = alive.lock();
-    if (!self) return;
-    (*self)->_videoPlaying = false;
-    (*self)->StopListening();
-    if ((*self)->_watchVideoButton) (*self)->_watchVideoButton->GetGameObject().SetActive(false);
-  });
-}
-
-void MissPopup::StopListening() {
-  if (!_listening) return;
-  _listening = false;
-  if (ISudokuRewardVideo* video = _parts->rewardVideo.Get()) {
-    video->OnAdRewarded().Remove(_rewarded);
-    video->OnAdClose().Remove(_closed);
-  }
+  _video.Listen(
+      _parts->rewardVideo,
+      [this] {
+        MissManager& misses = _parts->misses;
+        misses.SetMissCount(misses.MissCount() - 1);
+        misses.UpdateMistakeCount();
+      },
+      [this] {
+        if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(false);
+      });
 }
 
 void MissPopup::WatchVideo() {
-  ISudokuRewardVideo* video = _parts ? _parts->rewardVideo.Get() : nullptr;
-  if (video == nullptr || !video->Show()) return;
-  _videoPlaying = true;
-  _parts->popups.Hide(_parts->misses.PopupId(), false);
+  if (_parts && _video.Play(_parts->rewardVideo)) _parts->popups.Hide(_parts->misses.PopupId(), false);
 }
 
 void MissPopup::EndGame() {
@@ -87,8 +62,6 @@ void MissPopup::EndGame() {
   _parts->screens.Back();
 }
 
-MissPopup::~MissPopup() {
-  if (_parts) StopListening();
-}
+MissPopup::~MissPopup() = default;
 
 }  // namespace sudoku

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Packages/SudokuPuzzle/PopupManager.h"
 #include "Packages/SudokuPuzzle/ScreenManager.h"
+#include "Sudoku/Ad/RewardVideoWatch.h"
 #include "Sudoku/Ad/SudokuAdInterfaces.h"
 
 namespace engine {
@@ -57,16 +57,10 @@ class MissPopup : public engine::Component {
 
  private:
   void Shown();
-  void Listen();
-  void StopListening();
 
   std::unique_ptr<Parts> _parts;
   float _panelHeight = 0;
-  bool _listening = false;
-  bool _videoPlaying = false;
-  engine::Event<>::ListenerId _rewarded = 0;
-  engine::Event<>::ListenerId _closed = 0;
-  std::shared_ptr<MissPopup*> _alive = std::make_shared<MissPopup*>(this);
+  RewardVideoWatch _video;
 };
 
 }  // namespace sudoku

@@ -31,7 +31,7 @@ void NotEnoughCurrencyPopup::Bind(const Parts& parts) {
   // Closed without a video on the way (its button, the back key, leaving the screen): nothing to
   // wait for.
   _parts->popups.OnPopupHidden.Add([this](const std::string& id, bool) {
-    if (id == PopupId && !_videoPlaying) StopListening();
+    if (id == PopupId) _video.PopupClosed();
   });
 }
 
@@ -44,47 +44,28 @@ void NotEnoughCurrencyPopup::Shown() {
   const bool canWatch = offered && video != nullptr && video->IsLoaded();
   if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(canWatch);
   if (_panel) _panel->SetSizeDelta({_panel->SizeDelta().x, canWatch ? _panelHeight : _panelHeight - _rewardRowHeight});
-  if (!canWatch || _listening) return;
-  _listening = true;
-  const std::weak_ptr<NotEnoughCurrencyPopup*> alive = _alive;
-  _rewarded = video->OnAdRewarded().Add([alive] {
-    const auto self = alive.lock();
-    if (!self || (*self)->_currencyId.empty()) return;
-    auto& currencies = (*self)->_parts->currencies;
-    // Refused whole when it would pass the most a player may hold.
-    currencies.Give((*self)->_currencyId, currencies.Info((*self)->_currencyId).rewardAmount);
-  });
-  _closed = video->OnAdClose().Add([alive] {
-    const auto self = alive.lock();
-    if (!self) return;
-    (*self)->_videoPlaying = false;
-    (*self)->StopListening();
-    if ((*self)->_watchVideoButton) (*self)->_watchVideoButton->GetGameObject().SetActive(false);
-  });
-}
-
-void NotEnoughCurrencyPopup::StopListening() {
-  if (!_listening) return;
-  _listening = false;
-  if (ISudokuRewardVideo* video = _parts->rewardVideo.Get()) {
-    video->OnAdRewarded().Remove(_rewarded);
-    video->OnAdClose().Remove(_closed);
-  }
+  if (!canWatch) return;
+  _video.Listen(
+      _parts->rewardVideo,
+      [this] {
+        if (_currencyId.empty()) return;
+        auto& currencies = _parts->currencies;
+        // Refused whole when it would pass the most a player may hold.
+        currencies.Give(_currencyId, currencies.Info(_currencyId).rewardAmount);
+      },
+      [this] {
+        if (_watchVideoButton) _watchVideoButton->GetGameObject().SetActive(false);
+      });
 }
 
 void NotEnoughCurrencyPopup::WatchVideo() {
-  ISudokuRewardVideo* video = _parts ? _parts->rewardVideo.Get() : nullptr;
-  if (video == nullptr || !video->Show()) return;
-  _videoPlaying = true;
-  _parts->popups.Hide(PopupId, false);
+  if (_parts && _video.Play(_parts->rewardVideo)) _parts->popups.Hide(PopupId, false);
 }
 
 void NotEnoughCurrencyPopup::Close() {
   if (_parts) _parts->popups.Hide(PopupId, true);
 }
 
-NotEnoughCurrencyPopup::~NotEnoughCurrencyPopup() {
-  if (_parts) StopListening();
-}
+NotEnoughCurrencyPopup::~NotEnoughCurrencyPopup() = default;
 
 }  // namespace sudoku

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Packages/SudokuPuzzle/CurrencyManager.h"
 #include "Packages/SudokuPuzzle/PopupManager.h"
+#include "Sudoku/Ad/RewardVideoWatch.h"
 #include "Sudoku/Ad/SudokuAdInterfaces.h"
 
 namespace engine {
@@ -50,16 +50,11 @@ class NotEnoughCurrencyPopup : public engine::Component {
 
  private:
   void Shown();
-  void StopListening();
 
   std::unique_ptr<Parts> _parts;
   float _panelHeight = 0;
   std::string _currencyId;
-  bool _listening = false;
-  bool _videoPlaying = false;
-  engine::Event<>::ListenerId _rewarded = 0;
-  engine::Event<>::ListenerId _closed = 0;
-  std::shared_ptr<NotEnoughCurrencyPopup*> _alive = std::make_shared<NotEnoughCurrencyPopup*>(this);
+  RewardVideoWatch _video;
 };
 
 }  // namespace sudoku
