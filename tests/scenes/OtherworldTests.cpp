@@ -20,6 +20,7 @@
 #include "Larkmoor/Scenes/LarkmoorScenes.h"
 #include "Larkmoor/Share/SaveDataManager.h"
 #include "Packages/Ads/MobileAds.h"
+#include "tests/Support/KeySteering.h"
 #include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
@@ -32,14 +33,13 @@ struct OtherworldFixture : ::testing::Test {
   testsupport::TempFolder folder;
   engine::Runtime runtime;
   engine::SceneDriver driver{runtime};
-  // The keys the bot holds (WASD drive the movement stick).
-  bool held[4] = {false, false, false, false};
+  // WASD drive the movement stick.
+  testsupport::KeySteering keys;
 
   void SetUp() override {
     runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
     RegisterLarkmoor(runtime);
   }
-  void TearDown() override { Hold(0, 0); }
 
   void StepUntilScene(const std::string& path) {
     for (int i = 0; i < 300 && runtime.ActiveScene().Path() != path; ++i) driver.StepFrames(1);
@@ -59,36 +59,6 @@ struct OtherworldFixture : ::testing::Test {
   std::string Text(const std::string& path) { return driver.Find(path).GetComponent<engine::Text>()->GetText(); }
   CharacterDamageSystem& Player() { return *driver.Find("Player").GetComponent<CharacterDamageSystem>(); }
   Enemy* Dragon() { return runtime.FindObjectOfType<Enemy>(); }
-
-  /// Holds the keys for a stick deflection of (x, y), each -1, 0 or 1.
-  void Hold(int x, int y) {
-    const Key keys[4] = {Key::D, Key::A, Key::W, Key::S};
-    const bool want[4] = {x > 0, x<0, y> 0, y < 0};
-    for (int i = 0; i < 4; ++i) {
-      if (want[i] == held[i]) continue;
-      if (want[i]) engine::Input::SimulateKeyDown(keys[i]);
-      if (!want[i]) engine::Input::SimulateKeyUp(keys[i]);
-      held[i] = want[i];
-    }
-  }
-
-  /// Holds the keys that move the body closest to `direction` on the ground, relative to the
-  /// camera as the movement reads the stick.
-  void Steer(Vector3 direction) {
-    direction.y = 0;
-    if (glm::length(direction) < 1e-3f) return Hold(0, 0);
-    auto& camera = engine::Camera::Main()->GetTransform();
-    Vector3 forward = camera.Forward();
-    forward.y = 0;
-    forward = glm::normalize(forward);
-    const Vector3 right(forward.z, 0, -forward.x);
-    const float angle = std::atan2(glm::dot(direction, right), glm::dot(direction, forward));
-    const int octant = static_cast<int>(std::lround(angle / 0.7853982f));
-    const int xs[] = {0, 1, 1, 1, 0, -1, -1, -1};
-    const int ys[] = {1, 1, 0, -1, -1, -1, 0, 1};
-    const int i = (octant + 8) % 8;
-    Hold(xs[i], ys[i]);
-  }
 };
 
 TEST_F(OtherworldFixture, AWholeVisitFromTheTownThroughTheGateToGameOverAndTheTitle) {
@@ -126,10 +96,10 @@ TEST_F(OtherworldFixture, AWholeVisitFromTheTownThroughTheGateToGameOverAndTheTi
   for (int i = 0; i < 150; ++i) {
     const Vector3 to = dragon->GetTransform().Position() - driver.Find("Player").GetTransform().Position();
     if (glm::length(Vector3(to.x, 0, to.z)) < 3.6f) break;
-    Steer(to);
+    keys.Steer(to);
     driver.StepFrames(1);
   }
-  Hold(0, 0);
+  keys.Hold(0, 0);
   std::vector<std::uint64_t> hits;
   int hp = Player().GetHp();
   for (int frame = 0; frame < 90 * 30 && hp > 0; ++frame) {
@@ -183,16 +153,16 @@ TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
     const bool inBite = along > -0.5f && along < 5.4f && std::abs(across) < 2.4f;
     if (dragon->GetState() == Enemy::EnemyState::Attack && inBite && (along > 1.8f || std::abs(across) > 1.2f)) {
       // Out of the bite's way, sideways.
-      Steer(right * side);
+      keys.Steer(right * side);
     } else if (machine->GetCurrentState() == CharacterState::Attack) {
-      Hold(0, 0);
+      keys.Hold(0, 0);
     } else if (!atSide) {
       // To its side: aim beside it, not at its head.
-      Steer(at + right * side * 1.3f - me);
+      keys.Steer(at + right * side * 1.3f - me);
     } else if (frame % 2 == 0) {
-      Steer(toDragon);  // face it
+      keys.Steer(toDragon);  // face it
     } else {
-      Hold(0, 0);
+      keys.Hold(0, 0);
       engine::Input::SimulateKeyDown(Key::Space);
       driver.StepFrames(1);
       engine::Input::SimulateKeyUp(Key::Space);
@@ -201,7 +171,7 @@ TEST_F(OtherworldFixture, APlayerWhoDodgesTheBitesDefeatsTheDragon) {
     }
     driver.StepFrames(1);
   }
-  Hold(0, 0);
+  keys.Hold(0, 0);
   ASSERT_FALSE(dragon) << "the dragon still stands after " << frame / 30 << " s and " << punches << " punches";
   EXPECT_GT(Player().GetHp(), 0) << "dodging works";
   EXPECT_FALSE(driver.Exists("Canvas/GameOver"));

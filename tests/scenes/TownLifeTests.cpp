@@ -27,19 +27,20 @@
 #include "MineSweeper/Scenes/MineSweeperScenes.h"
 #include "Reversi/Scenes/ReversiScenes.h"
 #include "Sudoku/Scenes/SudokuScenes.h"
+#include "tests/Support/KeySteering.h"
 #include "tests/Support/TempFolder.h"
 
 namespace larkmoor {
 namespace {
 
-using engine::Key;
 using engine::Vector3;
 
 struct TownLife : ::testing::Test {
   testsupport::TempFolder folder;
   engine::Runtime runtime;
   engine::SceneDriver driver{runtime};
-  bool held[4] = {false, false, false, false};
+  // WASD drive the movement stick.
+  testsupport::KeySteering keys;
 
   void SetUp() override {
     runtime.GetService<engine::PlatformSettings>().dataFolder = folder.Path();
@@ -52,7 +53,6 @@ struct TownLife : ::testing::Test {
     app::RegisterMiniGamePlaceholders(runtime);
     SaveDataManager::Instance()->CreateInitialData();
   }
-  void TearDown() override { Hold(0, 0); }
 
   void EnterTown() {
     runtime.LoadScene(InGameScenePath);
@@ -79,11 +79,11 @@ struct TownLife : ::testing::Test {
     auto* event = driver.Find(spot).GetComponent<NPCEventComponent>();
     const Vector3 centre = driver.Find(spot).GetTransform().Position();
     for (int i = 0; i < 90 && event->IsPlayerInside(); ++i) {
-      Steer(Player() - centre);
+      keys.Steer(Player() - centre);
       driver.StepFrames(1);
     }
     driver.StepFrames(10);
-    Hold(0, 0);
+    keys.Hold(0, 0);
     ASSERT_FALSE(event->IsPlayerInside()) << spot;
   }
   std::vector<std::string> LogLines() {
@@ -93,31 +93,6 @@ struct TownLife : ::testing::Test {
         lines.push_back(entry->GetGameObject().GetComponentInChildren<engine::Text>()->GetText());
     }
     return lines;
-  }
-
-  void Hold(int x, int y) {
-    const Key keys[4] = {Key::D, Key::A, Key::W, Key::S};
-    const bool want[4] = {x > 0, x<0, y> 0, y < 0};
-    for (int i = 0; i < 4; ++i) {
-      if (want[i] == held[i]) continue;
-      if (want[i]) engine::Input::SimulateKeyDown(keys[i]);
-      if (!want[i]) engine::Input::SimulateKeyUp(keys[i]);
-      held[i] = want[i];
-    }
-  }
-  /// Holds the keys that move the body closest to `direction`, relative to the camera.
-  void Steer(Vector3 direction) {
-    direction.y = 0;
-    if (glm::length(direction) < 1e-3f) return Hold(0, 0);
-    Vector3 forward = engine::Camera::Main()->GetTransform().Forward();
-    forward.y = 0;
-    forward = glm::normalize(forward);
-    const Vector3 right(forward.z, 0, -forward.x);
-    const float angle = std::atan2(glm::dot(direction, right), glm::dot(direction, forward));
-    const int i = (static_cast<int>(std::lround(angle / 0.7853982f)) + 8) % 8;
-    const int xs[] = {0, 1, 1, 1, 0, -1, -1, -1};
-    const int ys[] = {1, 1, 0, -1, -1, -1, 0, 1};
-    Hold(xs[i], ys[i]);
   }
 };
 
@@ -279,7 +254,7 @@ TEST_F(TownLife, TheCameraNeverEndsInsideABuildingOnARunRoundTheSchool) {
       for (int i = 0; i < 30 * 12; ++i) {
         const Vector3 to = corner - Player();
         if (glm::length(Vector3(to.x, 0, to.z)) < 1.0f) break;
-        Steer(to);
+        keys.Steer(to);
         camera->orbit.azimuthalAngle = std::fmod(camera->orbit.azimuthalAngle + 1.5f, 360.0f);
         driver.StepFrames(1);
         ++frames;
@@ -287,7 +262,7 @@ TEST_F(TownLife, TheCameraNeverEndsInsideABuildingOnARunRoundTheSchool) {
       }
     }
   }
-  Hold(0, 0);
+  keys.Hold(0, 0);
   EXPECT_GT(frames, 300) << "the run took place";
   EXPECT_EQ(insideFrames, 0) << "the last inside " << which;
 }
